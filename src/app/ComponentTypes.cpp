@@ -1,0 +1,16 @@
+#include "app/ComponentTypes.h"
+
+namespace Quoril {
+
+void RegisterComponentTypes() {
+    RegisterCoreTypes();
+    RegisterActorTypes();
+    RegisterCombatantTypes();
+    RegisterSceneTypes();
+    RegisterHudTypes();
+    RegisterLobbyTypes();
+    RegisterNetTypes();
+    RegisterPublisherTypes();
+}
+
+} // namespace Quoril

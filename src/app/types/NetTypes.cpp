@@ -1,0 +1,11 @@
+#include "app/ComponentTypes.h"
+
+#include "engine/scene/Type.h"
+
+namespace Quoril {
+
+using Engine::Register;
+
+void RegisterNetTypes() {}
+
+} // namespace Quoril

@@ -1,0 +1,46 @@
+/// The running program as the game sees it: pausing, quitting, the frame rate and the way to the browser.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Service.h"
+
+#include <string>
+
+namespace Engine {
+
+class Application : public Service<Application> {
+public:
+    using Browser = std::function<void(const std::string& address)>;
+
+    explicit Application(Browser browser) : m_Browser(std::move(browser)) {}
+
+    /// Ends the program after this frame.
+    static void Quit() { Self().m_Quitting = true; }
+    static bool IsQuitting() { return Self().m_Quitting; }
+    /// Raised once as the program ends, while every node and service still exists.
+    static Event<>& Ending() { return Self().m_Ending; }
+
+    /// The window was minimised or has come back. No frames run in between.
+    static void SetPaused(bool paused);
+    static bool IsPaused() { return Self().m_Paused; }
+    static Event<bool>& PauseChanged() { return Self().m_PauseChanged; }
+
+    static int FrameRate() { return Self().m_FrameRate; }
+    static void SetFrameRate(int framesPerSecond) { Self().m_FrameRate = framesPerSecond; }
+
+    /// Shows a web page. Anything but an http or https address is refused with a warning.
+    static bool OpenUrl(std::string_view address);
+
+    /// The memory that the process holds, in bytes.
+    static std::size_t ResidentMemory();
+
+private:
+    Browser m_Browser;
+    Event<> m_Ending;
+    Event<bool> m_PauseChanged;
+    int m_FrameRate = 60;
+    bool m_Paused = false;
+    bool m_Quitting = false;
+};
+
+} // namespace Engine

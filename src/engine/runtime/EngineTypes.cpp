@@ -1,0 +1,7 @@
+#include "engine/runtime/EngineTypes.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {}
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+/// The list of the engine's own component types.
+#pragma once
+
+namespace Engine {
+
+void RegisterEngineTypes();
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+
+namespace Engine {
+
+/// Each service may use those above it.
+struct Runtime::Services {
+    explicit Services(const RuntimeOptions& given) : options(given) {}
+
+    RuntimeOptions options;
+    DataDirectory dataDirectory{options.dataDirectory};
+    Log::File log{DataDirectory::Path() / "quoril.log"};
+    Preferences preferences{DataDirectory::Path()};
+    Resources resources{options.contentFolders};
+    Settings settings{options.settingsFile};
+    Application application{options.browser};
+    Time time{options.calendar};
+    Random random{options.seed};
+    Screen screen{options.screenSize};
+    Scheduler scheduler;
+    Scenes scenes;
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : m_Services(std::make_unique<Services>(options)) {
+    RegisterEngineTypes();
+}
+
+Runtime::~Runtime() {
+    Application::Ending().Raise();
+    m_Services->scheduler.DropRoutines();
+    m_Services->scenes.Clear();
+}
+
+void Runtime::Step(float seconds, const std::function<void()>& draw) {
+    Services& services = *m_Services;
+    services.time.BeginFrame(seconds);
+    services.scenes.BeginFrame();
+    const float delta = Time::Delta();
+
+    services.scheduler.FixedUpdate();
+
+    services.scheduler.Update(delta);
+
+    services.scheduler.ResumeRoutines();
+
+    services.scheduler.LateUpdate(delta);
+
+    if (draw)
+        draw();
+
+    services.scheduler.EndFrame();
+    services.scenes.EndFrame();
+    services.preferences.EndFrame();
+}
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+#include "engine/storage/BackgroundWriter.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr std::chrono::milliseconds RetryDelay{500};
+
+} // namespace
+
+BackgroundWriter::BackgroundWriter(std::filesystem::path path, std::filesystem::path backup)
+    : m_Path(std::move(path)), m_Backup(std::move(backup)),
+      m_Thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+void BackgroundWriter::Write(Content content) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Pending = std::move(content);
+    m_Wake.notify_one();
+}
+
+void BackgroundWriter::Work(const std::stop_token& stop) {
+    const auto hasPending = [this] { return m_Pending != nullptr; };
+    std::unique_lock lock(m_Mutex);
+    while (m_Wake.wait(lock, stop, hasPending)) {
+        const bool lastChance = stop.stop_requested();
+        Content content = std::exchange(m_Pending, nullptr);
+        lock.unlock();
+        const bool written = TryWrite(content);
+        lock.lock();
+        if (!written && !lastChance && !m_Wake.wait_for(lock, stop, RetryDelay, hasPending))
+            m_Pending = std::move(content);
+    }
+}
+
+bool BackgroundWriter::TryWrite(const Content& content) {
+    const std::error_code error = ReplaceFile(m_Path, content(), m_Backup);
+    const bool wasFailing = m_Failing.exchange(bool(error));
+    if (error && !wasFailing)
+        Log::Error("{} cannot be written ({}); the game keeps trying", m_Path.string(), error.message());
+    else if (!error && wasFailing)
+        Log::Warning("{} is being written again", m_Path.string());
+    return !error;
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+/// The player's key-value store. All changes of one frame reach the disk together, off the frame thread.
+#pragma once
+
+#include "engine/base/Service.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+class BackgroundWriter;
+
+class Preferences : public Service<Preferences> {
+public:
+    /// Reads preferences.json. A damaged file is set aside, and the backup is read in its place.
+    explicit Preferences(const std::filesystem::path& directory);
+    /// Waits until the last changes are written.
+    ~Preferences();
+
+    /// A key that is absent, or holds another type, gives the fallback.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool Has(std::string_view key) { return Self().m_Values.contains(key); }
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    /// The file was found damaged at this start, so the latest progress may be gone.
+    static bool WasDamaged() { return Self().m_Damaged; }
+    /// The latest write failed and is being retried.
+    static bool IsFailing();
+
+    /// Hands this frame's changes to the writing thread.
+    void EndFrame();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    bool Read(const std::filesystem::path& path);
+    void Set(std::string_view key, Value value);
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::map<std::string, Value, std::less<>> m_Values;
+    bool m_Changed = false;
+    bool m_Damaged = false;
+    std::unique_ptr<BackgroundWriter> m_Writer;
+};
+
+} // namespace Engine
