@@ -1,0 +1,171 @@
+#include "engine/storage/Preferences.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace Engine;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Storage : EngineTest {
+    fs::path File(const char* name) const { return m_Options.dataDirectory / name; }
+
+    /// Saves a value, and starts the engine again.
+    void SaveGold(int gold) {
+        Preferences::SetInt("gold", gold);
+        Restart();
+    }
+};
+
+/// Waits in real time for the writing thread.
+bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 2000 && !condition(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+}
+
+TEST_F(Storage, ValuesKeepTheirTypeAcrossARestart) {
+    Preferences::SetInt("int", -3);
+    Preferences::SetFloat("float", 1);
+    Preferences::SetString("text", "Привет \"you\"");
+    Preferences::SetInt("gone", 1);
+    Preferences::Delete("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 1);
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+    EXPECT_EQ(Preferences::GetString("text"), "Привет \"you\"");
+    EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+TEST_F(Storage, DamagedFileIsSetAsideAndTheBackupUsed) {
+    SaveGold(1);
+    SaveGold(2);
+    const Log::Capture log;
+    for (const char* aside : {"preferences.json.damaged-1", "preferences.json.damaged-2"}) {
+        m_Runtime.reset();
+        std::ofstream(File("preferences.json")) << "{\"gold\": 2";
+        Restart();
+        EXPECT_TRUE(Preferences::WasDamaged());
+        EXPECT_EQ(Preferences::GetInt("gold"), 1);
+        EXPECT_EQ(ReadFile(File(aside)), "{\"gold\": 2");
+    }
+    Restart();
+    EXPECT_FALSE(Preferences::WasDamaged());
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+}
+
+TEST_F(Storage, FailedWriteIsReportedAndRetried) {
+    SaveGold(1);
+    const Log::Capture log;
+    // A limit on the size of files stands in for a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Preferences::SetInt("gold", 2);
+    Step();
+    const bool failed = Eventually(Preferences::IsFailing);
+    const std::optional<std::string> meanwhile = ReadFile(File("preferences.json"));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(meanwhile.value_or(""), HasSubstr("\"gold\": 1"));
+    EXPECT_TRUE(Eventually([] { return !Preferences::IsFailing(); }));
+    EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("\"gold\": 2"));
+    EXPECT_EQ(log.Count("cannot be written"), 1);
+}
+
+TEST_F(Storage, UnusableDataDirectoryIsRefusedWithAdvice) {
+    m_Runtime.reset();
+    const fs::path taken = m_Options.dataDirectory;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        const DataDirectory held(taken);
+        close(ready[1]);
+        pause();
+    }
+    close(ready[1]);
+    char nothing;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    EXPECT_THAT(FailureOf([&] { Restart(); }), HasSubstr("Another copy"));
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+
+    m_Options.dataDirectory = taken / "lock" / "below a file";
+    EXPECT_THAT(FailureOf([&] { Restart(); }), HasSubstr("--data-dir"));
+}
+
+TEST_F(Storage, SettingsAreOverriddenKeyByKey) {
+    WriteContent("settings.json", R"({"net": {"host": "", "port": 10}})");
+    WriteSettings(R"({"net": {"port": 11}})");
+    Restart();
+    EXPECT_EQ(Settings::Get<int>("net.port"), 11);
+    EXPECT_EQ(Settings::Get<std::string>("net.host"), "");
+    for (const char* wrong : {R"({"net": {"prot": 11}})", R"({"net": {"port": "11"}})", "{"}) {
+        WriteSettings(wrong);
+        EXPECT_THAT(FailureOf([&] { Restart(); }), HasSubstr(m_Options.settingsFile.string())) << wrong;
+    }
+}
+
+/// Two values that belong together, large enough for a write to take a while.
+void SetPair(int number) {
+    Preferences::SetInt("number", number);
+    Preferences::SetString("text", std::string(200'000, static_cast<char>('a' + number % 26)));
+}
+
+TEST(KilledWriter, AlwaysLeavesAWholeFile) {
+    const TemporaryDirectory folder;
+    {
+        const Preferences first(folder.Path());
+        SetPair(0);
+    }
+    RandomStream random(1);
+    int reached = 0;
+    for (int round = 0; round < 60 || (reached == 0 && round < 1000); ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Preferences preferences(folder.Path());
+            for (int number = reached + 1;; ++number) {
+                SetPair(number);
+                preferences.EndFrame();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000 + 1000 * round)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Preferences found(folder.Path());
+        const int number = Preferences::GetInt("number", -1);
+        ASSERT_FALSE(Preferences::WasDamaged());
+        ASSERT_GE(number, reached);
+        ASSERT_TRUE(Preferences::GetString("text") == std::string(200'000, static_cast<char>('a' + number % 26)));
+        reached = number;
+    }
+    EXPECT_GT(reached, 0);
+}
+
+TEST(LogFile, StaysBounded) {
+    const TemporaryDirectory folder;
+    const fs::path path = folder.Path() / "test.log";
+    {
+        const Log::File file(path, 1000);
+        for (int line = 0; line < 500; ++line)
+            Log::Message("line {}", line);
+    }
+    EXPECT_LE(fs::file_size(path), 1000u);
+    EXPECT_THAT(ReadFile(path).value_or(""), HasSubstr("line 499"));
+}
+
+} // namespace
