@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/content/Resources.h"
@@ -26,6 +27,7 @@ struct Runtime::Services {
     Time time{options.calendar};
     Random random{options.seed};
     Screen screen{options.screenSize};
+    Audio audio{options.soundDevice};
     Scheduler scheduler;
     Scenes scenes;
 };
@@ -58,6 +60,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
         draw();
 
     services.scheduler.EndFrame();
+    services.audio.EndFrame();
     services.scenes.EndFrame();
     services.preferences.EndFrame();
 }

@@ -21,6 +21,8 @@ struct RuntimeOptions {
     /// Empty for the player's own choice.
     std::string language;
     glm::ivec2 screenSize{1280, 720};
+    /// Whether to play through the machine's sound device, if it has one.
+    bool soundDevice = false;
     std::uint64_t seed = 1;
     std::function<Time::Date()> calendar = std::chrono::system_clock::now;
     Application::Browser browser;
