@@ -4,12 +4,14 @@
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/content/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Localization.h"
 
 namespace Engine {
 
@@ -27,6 +29,8 @@ struct Runtime::Services {
     Time time{options.calendar};
     Random random{options.seed};
     Screen screen{options.screenSize};
+    Input input;
+    Localization localization{options.language};
     Audio audio{options.soundDevice};
     Scheduler scheduler;
     Scenes scenes;
@@ -46,6 +50,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
     Services& services = *m_Services;
     services.time.BeginFrame(seconds);
     services.scenes.BeginFrame();
+    services.input.BeginFrame();
     const float delta = Time::Delta();
 
     services.scheduler.FixedUpdate();

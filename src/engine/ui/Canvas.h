@@ -1,0 +1,40 @@
+/// The root of a piece of interface; only what lies below a canvas is drawn and touched.
+///
+/// The interface's world is measured in reference units from the centre of the screen, with y up. The screen is 768
+/// units high and as wide as its shape makes it; one narrower than 4:3 is 1024 wide and higher instead.
+#pragma once
+
+#include "engine/ui/Rect.h"
+
+#include <optional>
+
+namespace Engine {
+
+class Canvas : public Rect {
+public:
+    static constexpr Vec2 Reference{1024, 768};
+
+    static void Describe(Type<Canvas>& type);
+
+    Canvas();
+
+    /// Pixels per reference unit.
+    static float ScaleFactor();
+    /// The whole screen, in reference units.
+    static Box2 ScreenArea();
+    static Vec3 ScreenToWorld(Vec2 screenPoint);
+    static Vec2 WorldToScreen(Vec3 worldPoint);
+
+    /// Higher orders lie on top. A canvas without one is drawn in its place in the canvas above, or else counts as 0.
+    std::optional<int> Order() const { return m_Order; }
+    void SetOrder(std::optional<int> order) { m_Order = order; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::optional<int> m_Order;
+    ListPlace m_CanvasPlace;
+};
+
+} // namespace Engine
