@@ -4,8 +4,8 @@
 /// other. When the rectangle above changes, the node is moved along by as much as its anchor has moved.
 #pragma once
 
+#include "engine/math/Box2.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Box2.h"
 
 namespace Engine {
 

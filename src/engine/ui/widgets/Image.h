@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/content/Resources.h"
-#include "engine/ui/Box2.h"
+#include "engine/math/Box2.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {

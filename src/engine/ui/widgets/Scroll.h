@@ -1,8 +1,8 @@
 /// A window onto a larger content, which is dragged, flung or wheeled past it. What lies outside is cut off.
 #pragma once
 
+#include "engine/math/Box2.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Box2.h"
 #include "engine/ui/Pointer.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ public:
     static void Describe(Type<Scroll>& type);
 
     /// Moves the content until this node of it is in the middle, as far as the ends allow.
-    void CentreOn(const Node& node);
+    void CenterOn(const Node& node);
 
     void OnLoaded() override;
     void OnLateUpdate(float delta) override;
