@@ -1,0 +1,63 @@
+/// The game's window with its OpenGL ES context. Without a Window the game runs all the same, unseen.
+#pragma once
+
+#include "engine/render/assets/Bitmap.h"
+#include "engine/render/drawing/FrameStats.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Engine {
+
+class FrameDrawer;
+
+struct WindowOptions {
+    std::string title;
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    /// Draws without a display.
+    bool offscreen = false;
+};
+
+/// It is made while a Runtime exists, and keeps the Screen's size equal to its own.
+class Window {
+public:
+    /// Throws a Failure when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetIcon(const Bitmap& icon);
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+
+    /// Tells Screen and Application of resizing, minimising and closing, and hands every event to `handle`, with
+    /// mouse positions in the picture's pixels. While the application is paused it sleeps until an event comes.
+    void PumpEvents(const std::function<void(const SDL_Event&)>& handle);
+
+    /// Draws the scene; it is the `draw` of Runtime::Step.
+    FrameStats Draw();
+    /// Shows what was drawn. Offscreen it waits until the picture is finished.
+    void Present();
+    /// Draws the scene at the Screen's size, with smooth edges, and reads it back.
+    Bitmap Screenshot();
+
+private:
+    struct Video;
+    struct Surface;
+
+    void Handle(SDL_Event& event);
+    glm::ivec2 PixelSize() const;
+
+    std::unique_ptr<Video> m_Video;
+    std::unique_ptr<Surface> m_Surface;
+    std::unique_ptr<FrameDrawer> m_Drawer;
+    bool m_Offscreen;
+};
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+/// The base of every component that cameras see.
+#pragma once
+
+#include "engine/content/Resources.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+class Material;
+
+/// SetEnabled shows and hides it.
+class Renderer : public Component {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    std::size_t MaterialCount() const { return m_Materials.size(); }
+    /// The material in use, which other renderers may share; null if there is none.
+    Asset<Material> SharedMaterial(std::size_t index = 0) const;
+    /// The material as a copy of this renderer's own, made at the first call; null if there is none.
+    std::shared_ptr<Material> OwnMaterial(std::size_t index = 0);
+    std::vector<std::shared_ptr<Material>> OwnMaterials();
+    /// Replaces the first material.
+    void SetMaterial(Asset<Material> material);
+    /// One for each part of the mesh; the last also serves any further parts.
+    void SetMaterials(const std::vector<Asset<Material>>& materials);
+
+    /// Multiplies the colour of all materials. An alpha below 1 fades even an opaque one.
+    Color Tint() const { return m_Tint; }
+    void SetTint(Color tint) { m_Tint = tint; }
+
+    /// Adds what the list's view sees of the renderer.
+    virtual void Submit(DrawList& list) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// The material that draws a part; null if the renderer has none.
+    const Material* MaterialFor(std::size_t part) const;
+
+private:
+    friend class FrameDrawer;
+
+    struct Slot {
+        Asset<Material> material;
+        /// The same material, once it is this renderer's own.
+        std::shared_ptr<Material> own;
+    };
+
+    Material& FirstMaterial();
+
+    std::vector<Slot> m_Materials;
+    Color m_Tint;
+    ListPlace m_Place;
+    /// The last picture in which an overlay showed it, and so kept it from the cameras.
+    unsigned m_EmbeddedIn = 0;
+};
+
+} // namespace Engine

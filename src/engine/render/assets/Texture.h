@@ -1,0 +1,67 @@
+/// A picture to draw with. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+#pragma once
+
+#include "engine/content/Resources.h"
+#include "engine/render/assets/Bitmap.h"
+#include "engine/render/gpu/GpuCopy.h"
+
+namespace Engine {
+
+/// A file is decoded only when it is first drawn.
+class Texture {
+public:
+    static constexpr std::array Extensions{".png", ".svg"};
+    static Asset<Texture> Load(const ResourceFile& file);
+    /// From the bytes of a PNG or JPEG file, such as one inside a model.
+    static Asset<Texture> FromFileBytes(std::string name, std::string bytes);
+
+    /// From pixels that the texture keeps, and that Write can change.
+    Texture(std::string name, Bitmap pixels);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// The file's name without folder and extension.
+    const std::string& Name() const { return m_Name; }
+    /// In pixels. For an SVG it is the size that the file states, in the interface's reference pixels; it is drawn
+    /// with as many more as the screen needs.
+    glm::ivec2 Size() const { return m_Size; }
+
+    /// Copies `patch` into a texture that was made from pixels, with its top left at `corner`.
+    void Write(glm::ivec2 corner, const Bitmap& patch);
+
+    /// The picture, an SVG at `density` times its size. A damaged file is a Failure.
+    Bitmap Decode(float density = 1) const;
+
+protected:
+    enum class Source { Pixels, File, Svg, Camera };
+
+    Texture(std::string name, glm::ivec2 size, Source source);
+
+private:
+    friend class GpuTexture;
+
+    std::string m_Name;
+    glm::ivec2 m_Size;
+    Source m_Source;
+    ResourceFile m_File;
+    std::string m_FileBytes;
+    Bitmap m_Pixels;
+    /// The rows written since the graphics card last saw them: from the first to just before the second.
+    mutable glm::ivec2 m_ChangedRows{0};
+    GpuSlot m_Gpu;
+};
+
+/// A texture that a Camera draws into.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(std::string name, glm::ivec2 size, bool hasDepth = true)
+        : Texture(std::move(name), size, Source::Camera), m_HasDepth(hasDepth) {}
+
+    bool HasDepth() const { return m_HasDepth; }
+
+private:
+    bool m_HasDepth;
+};
+
+} // namespace Engine
