@@ -48,6 +48,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     void MarkResized();
@@ -56,6 +57,8 @@ private:
     std::unique_ptr<Shape> m_Shape;
     Vec3 m_Center{0};
     bool m_Trigger = false;
+    /// It is its own switch, not its node's, that keeps the collider off.
+    bool m_SwitchedOff = false;
 };
 
 } // namespace Engine

@@ -35,8 +35,8 @@ public:
     static std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All(),
                                           RayTargets targets = RayTargets::All);
 
-    /// Lets two colliders pass through each other unnoticed, until it is taken back or the node of either is switched
-    /// off.
+    /// Lets two colliders pass through each other unnoticed, until it is taken back or either goes off with its
+    /// node.
     static void IgnoreCollision(Collider& first, Collider& second, bool ignore = true);
 
     /// The simulation itself; for the physics module.

@@ -15,11 +15,9 @@ public:
     void SetConnectedBody(RigidBody* body) { m_Connected = body; }
 
     void OnLoaded() override;
-    void OnEnable() override;
     void OnFixedUpdate() override;
 
 private:
-    Ref<RigidBody> m_Body;
     Ref<RigidBody> m_Connected;
     /// The resting place, measured from the connected body along the world's axes.
     Vec3 m_Offset{0};

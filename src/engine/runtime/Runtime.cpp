@@ -5,6 +5,7 @@
 #include "engine/base/Screen.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -32,6 +33,7 @@ struct Runtime::Services {
     Input input;
     Localization localization{options.language};
     Audio audio{options.soundDevice};
+    Physics physics;
     Scheduler scheduler;
     Scenes scenes;
 };
@@ -53,7 +55,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
     services.input.BeginFrame();
     const float delta = Time::Delta();
 
-    services.scheduler.FixedUpdate();
+    services.physics.Advance(delta, services.scheduler);
 
     services.scheduler.Update(delta);
 
