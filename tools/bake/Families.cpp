@@ -1,5 +1,7 @@
 #include "bake/Families.h"
 
+#include "bake/sound/SoundJobs.h"
+
 #include <algorithm>
 
 namespace Bake {
@@ -7,7 +9,7 @@ namespace Bake {
 std::vector<Job> CollectJobs(const std::filesystem::path& art) {
     using Family = std::vector<Job> (*)(const std::filesystem::path& art);
     // Families with long jobs come first, so that no thread is left alone with one at the end.
-    const std::vector<Family> families = {};
+    const std::vector<Family> families = {SoundJobs};
 
     std::vector<Job> jobs;
     for (const Family family : families)
