@@ -3,11 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterPhysicsTypes();
+    RegisterUiTypes();
     Register<AudioSource>("AudioSource");
 }
 

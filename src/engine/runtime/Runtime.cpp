@@ -13,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ struct Runtime::Services {
     Localization localization{options.language};
     Audio audio{options.soundDevice};
     Physics physics;
+    Ui ui;
     Scheduler scheduler;
     Scenes scenes;
 };
@@ -53,6 +55,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
     services.time.BeginFrame(seconds);
     services.scenes.BeginFrame();
     services.input.BeginFrame();
+    services.ui.RoutePointers();
     const float delta = Time::Delta();
 
     services.physics.Advance(delta, services.scheduler);
@@ -62,6 +65,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
     services.scheduler.ResumeRoutines();
 
     services.scheduler.LateUpdate(delta);
+    services.ui.Settle();
 
     if (draw)
         draw();

@@ -1,7 +1,7 @@
 /// Breaks a text into lines and finds the place of each letter, in the units of its box.
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/math/Box2.h"
 
 #include <span>
 #include <string_view>
@@ -41,8 +41,8 @@ public:
     std::span<const Letter> Letters() const { return m_Letters; }
     /// The size that the letters ended up with.
     float Size() const { return m_Size; }
-    /// The width of the longest line and the height of all.
-    Vec2 Extent() const { return m_Extent; }
+    /// Around all lines, from the box's bottom left corner.
+    Box2 Bounds() const { return m_Bounds; }
     int LineCount() const { return m_LineCount; }
     bool Overflows() const { return m_Overflows; }
 
@@ -51,7 +51,8 @@ private:
     void SetLine(std::string_view line, const Style& style);
 
     std::vector<Letter> m_Letters;
-    Vec2 m_Extent;
+    float m_Width = 0;
+    Box2 m_Bounds;
     float m_Size = 0;
     int m_LineCount = 0;
     bool m_Overflows = false;

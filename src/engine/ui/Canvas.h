@@ -4,19 +4,20 @@
 /// units high and as wide as its shape makes it; one narrower than 4:3 is 1024 wide and higher instead.
 #pragma once
 
+#include "engine/render/overlay/Overlay.h"
 #include "engine/ui/Rect.h"
 
 #include <optional>
 
 namespace Engine {
 
-class Canvas : public Rect {
+class Canvas : public Overlay {
 public:
     static constexpr Vec2 Reference{1024, 768};
+    /// Where order 0 lies among the depths of the cameras.
+    static constexpr float BaseDepth = 100;
 
     static void Describe(Type<Canvas>& type);
-
-    Canvas();
 
     /// Pixels per reference unit.
     static float ScaleFactor();
@@ -29,6 +30,14 @@ public:
     std::optional<int> Order() const { return m_Order; }
     void SetOrder(std::optional<int> order) { m_Order = order; }
 
+    /// False for a canvas that is drawn as a part of the one above.
+    bool IsLayer() const;
+    Rect& GetRect() const { return Rect::Of(GetNode()); }
+
+    float OverlayDepth() const override { return BaseDepth + static_cast<float>(m_Order.value_or(0)); }
+    void Paint(OverlayPainter& painter) override;
+
+    void OnLoaded() override { GetRect(); }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -24,6 +24,7 @@ public:
     virtual void Paint(Painter& painter) const = 0;
 
     void OnLoaded() override;
+    void OnCreate() override;
 
 private:
     Color m_Color;

@@ -1,8 +1,9 @@
 /// What a component implements to hear fingers and the mouse.
 ///
-/// A pointer goes to the topmost Rect under it that has a handler on its node or blocks, and from there up to the
-/// nearest node with a running handler of each kind. Where it meets no Rect, it goes through the main camera to a
-/// collider in the same way. A node that one pointer holds ignores the others.
+/// A pointer goes to the topmost Rect under it that blocks or has a handler on its node. A drag goes on up to the
+/// nearest DragHandler, but not past a Rect that blocks. Where it meets no Rect, the pointer goes through the main
+/// camera to the first collider with a PressHandler on or above its node. A node that one pointer holds ignores the
+/// others.
 #pragma once
 
 #include "engine/math/Math.h"

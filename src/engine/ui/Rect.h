@@ -7,6 +7,8 @@
 #include "engine/math/Box2.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Reader;
@@ -21,6 +23,7 @@ public:
     /// In the node's own space, where the pivot is at zero.
     Box2 Area() const;
     Vec2 Size() const { return Area().Size(); }
+    /// It stops stretching, if it did.
     void SetSize(Vec2 size);
     Vec2 Pivot() const { return m_Pivot; }
 
@@ -51,19 +54,29 @@ public:
 
 private:
     void ReadAnchor(const Reader& reader);
-    Box2 AreaAbove() const;
-    /// Left, bottom, right and top.
-    Vec4 m_Inset;
-    Box2 m_Anchors{Vec2(0.5f), Vec2(0.5f)};
+    void ReadSize(const Reader& reader);
+    /// The nearest Rect above; null for one that is tied to the screen.
+    const Rect* Above() const;
+    /// Identifies the nodes between this one and the Rect above.
+    std::uintptr_t Lineage() const;
+    /// What the anchors span in the space above, less the insets.
+    Box2 Span() const;
+    glm::bvec2 Stretches() const { return glm::notEqual(m_Anchors.min, m_Anchors.max); }
+
+    Box2 m_Anchors = Box2::Unit();
+    /// Left, bottom, right and top; they count on an axis that stretches, and the size on one that does not.
+    Vec4 m_Inset{0};
+    Vec2 m_Size{0};
     Vec2 m_Pivot{0.5f};
-    /// Added to the span between the anchors.
-    Vec2 m_Size;
-    /// The anchor's place in the parent's space when the node last followed it.
-    Vec2 m_AnchorPoint;
+    /// Where the anchor was, and under which parent, when the node last followed it.
+    Vec2 m_AnchorPoint{0};
+    std::optional<const Node*> m_AnchorParent;
+    bool m_AnchorGiven = false;
     bool m_Blocks = false;
     bool m_SeeThrough = false;
     bool m_Round = false;
     mutable Ref<const Rect> m_Above;
+    mutable std::optional<std::uintptr_t> m_Lineage;
     ListPlace m_Place;
 };
 

@@ -12,22 +12,19 @@ public:
     static constexpr std::array Extensions{".png", ".svg"};
     static Asset<Sprite> Load(const ResourceFile& file);
 
+    Sprite(Asset<Texture> picture, Vec4 slices) : m_Picture(std::move(picture)), m_Slices(slices) {}
+
     /// The file's name without folder and extension.
-    const std::string& Name() const { return m_Name; }
+    const std::string& Name() const;
     /// In reference units.
-    Vec2 Size() const { return m_Size; }
+    Vec2 Size() const;
+    const Texture& Picture() const { return *m_Picture; }
     /// The margins that keep their size when the sprite is stretched: left, bottom, right and top.
     Vec4 Slices() const { return m_Slices; }
-    /// The drawing's source; empty for a bitmap.
-    const std::string& Svg() const { return m_Svg; }
-    /// Null for a drawing.
-    const Asset<Texture>& Bitmap() const { return m_Bitmap; }
+    bool IsSliced() const { return m_Slices != Vec4(0); }
 
 private:
-    std::string m_Name;
-    std::string m_Svg;
-    Asset<Texture> m_Bitmap;
-    Vec2 m_Size;
+    Asset<Texture> m_Picture;
     Vec4 m_Slices;
 };
 

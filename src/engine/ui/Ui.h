@@ -10,8 +10,10 @@
 
 namespace Engine {
 
+class Atlas;
 class AudioClip;
 class Canvas;
+class PointerRouter;
 class Rect;
 
 class Ui : public Service<Ui> {
@@ -26,8 +28,26 @@ public:
     static void PlaySound(const Asset<AudioClip>& clip);
     static void SetSoundVolume(float volume) { Self().m_SoundVolume = volume; }
 
+    /// Delivers this frame's touches and held keys.
+    void RoutePointers();
+    /// Moves every Rect along with its anchor, once the frame's updates are done.
+    void Settle();
+
+    // For the interface's own classes
+
+    static ActiveList<Rect>& Rects() { return Self().m_Rects; }
+    static ActiveList<Canvas>& Canvases() { return Self().m_Canvases; }
+    static Atlas& GetAtlas() { return *Self().m_Atlas; }
+    static PointerRouter& Router() { return *Self().m_Router; }
+
 private:
+    ActiveList<Rect> m_Rects;
+    ActiveList<Canvas> m_Canvases;
+    std::unique_ptr<Atlas> m_Atlas;
+    std::unique_ptr<PointerRouter> m_Router;
     float m_SoundVolume = 1;
 };
+
+void RegisterUiTypes();
 
 } // namespace Engine

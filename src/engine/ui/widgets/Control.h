@@ -19,6 +19,7 @@ public:
     virtual float Dip() const { return 0; }
 
     void OnLoaded() override;
+    void OnCreate() override;
 
 private:
     bool m_Interactable = true;

@@ -18,8 +18,8 @@ public:
     static void Describe(Type<Image>& type);
 
     const Asset<Sprite>& GetSprite() const { return m_Sprite; }
-    /// An image that once had a sprite shows nothing without one; one that never had any is a plain rectangle.
-    void SetSprite(Asset<Sprite> sprite);
+    /// Without a sprite it shows nothing, unless content has made it a plain rectangle.
+    void SetSprite(Asset<Sprite> sprite) { m_Sprite = std::move(sprite); }
     /// Takes the sprite of this name from the image's folder. False, and no change, when there is none.
     bool SetSpriteByName(std::string_view name);
     /// Shows a texture, such as one that a camera draws into, in place of the sprite.
@@ -44,7 +44,7 @@ private:
     float m_Fill = 1;
     /// Scales the margins of a sliced sprite.
     float m_SliceScale = 1;
-    bool m_Plain = true;
+    bool m_Plain = false;
     bool m_KeepAspect = false;
     bool m_Greyed = false;
     bool m_Additive = false;

@@ -19,6 +19,7 @@ public:
     /// Where on the screen a finger tilts it that way.
     Vec2 ScreenPointFor(Vec2 direction) const;
 
+    void OnLoaded() override;
     void OnEnable() override;
     void OnLateUpdate(float delta) override;
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }

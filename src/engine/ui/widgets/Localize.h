@@ -24,6 +24,8 @@ public:
 
 private:
     std::string m_Term;
+    /// The language in which the text was last written.
+    std::string m_Language;
 };
 
 /// The values for the {[name]} parameters in the text of the Localize on its node.

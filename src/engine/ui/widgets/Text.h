@@ -13,8 +13,6 @@ class Text : public Graphic {
 public:
     static void Describe(Type<Text>& type);
 
-    Text();
-
     const std::string& GetText() const { return m_Text; }
     /// Costs nothing when the text is the same, and allocates nothing when it is short.
     void SetText(std::string_view text);

@@ -1,0 +1,104 @@
+#include "engine/ui/Inspection.h"
+
+#include "engine/base/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Walk.h"
+#include "engine/ui/widgets/Localize.h"
+#include "engine/ui/widgets/Text.h"
+
+#include <algorithm>
+
+namespace Engine::Inspection {
+namespace {
+
+/// Where a tap is tried in a rectangle, the middle first.
+constexpr Vec2 Probes[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.05f, 0.05f}};
+
+Box2 WholeScreen() { return {Vec2(0), Screen::Size()}; }
+
+bool IsRaw(const Text& text) {
+    const std::string& shown = text.GetText();
+    if (shown.find("{[") != std::string::npos)
+        return true;
+    if (const std::string* translation = Localization::Find(shown))
+        return *translation != shown;
+    const Localize* localize = text.GetNode().Get<Localize>();
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return localize && localize->Term() == shown && std::ranges::any_of(shown, isLetter);
+}
+
+/// The part of the screen that the letters take up.
+Box2 InkBounds(const Text& text) {
+    const Rect& rect = text.GetRect();
+    const Box2 ink = text.Layout().Bounds();
+    const Vec2 from = rect.LocalToScreen(rect.Area().min + ink.min), to = rect.LocalToScreen(rect.Area().min + ink.max);
+    return {glm::min(from, to), glm::max(from, to)};
+}
+
+} // namespace
+
+Node* NodeAt(Vec2 screenPoint) {
+    if (!WholeScreen().Contains(screenPoint))
+        return nullptr;
+    const PointerRouter::Reach reach = Ui::Router().ReachAt(screenPoint);
+    return reach.pressed ? reach.pressed : reach.surface ? &reach.surface->GetNode() : nullptr;
+}
+
+std::optional<Vec2> ScreenPointOf(Node& node) {
+    if (const Rect* rect = node.Get<Rect>())
+        return rect->ScreenBounds().Center();
+    if (node.GetAbove<Canvas>())
+        return Canvas::WorldToScreen(node.Position());
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const Collider* collider = node.GetBelow<Collider>();
+    const Vec3 point = camera->WorldToScreen(collider ? collider->WorldCenter() : node.Position());
+    return point.z > 0 ? std::optional<Vec2>(point) : std::nullopt;
+}
+
+std::vector<Tappable> Tappables() {
+    std::vector<Tappable> found;
+    const std::span<const PointerRouter::Surface> surfaces = Ui::Router().Surfaces();
+    const auto tryTap = [&](Node& node, Vec2 point) {
+        if (!WholeScreen().Contains(point) || PointerRouter::ReachAt(point, surfaces).pressed != &node)
+            return false;
+        found.push_back({&node, point});
+        return true;
+    };
+    for (const PointerRouter::Surface& surface : surfaces)
+        for (const Vec2& probe : Probes)
+            if (tryTap(surface.rect->GetNode(), surface.rect->ScreenBounds().At(probe)))
+                break;
+    for (Component* component : Node::FindAll<Component>()) {
+        Node& node = component->GetNode();
+        if (dynamic_cast<PressHandler*>(component) && !node.GetAbove<Canvas>() &&
+            std::ranges::count(found, &node, &Tappable::node) == 0)
+            if (const std::optional<Vec2> point = ScreenPointOf(node))
+                tryTap(node, *point);
+    }
+    return found;
+}
+
+std::vector<VisibleText> VisibleTexts() {
+    std::vector<VisibleText> texts;
+    const auto collect = [&texts](Component& component, Role, const Inherited& state) {
+        const Text* text = dynamic_cast<const Text*>(&component);
+        if (!text || text->Alpha() <= 0 || text->Layout().Letters().empty())
+            return;
+        const Box2 ink = state.clip ? InkBounds(*text).Intersection(*state.clip) : InkBounds(*text);
+        const Box2 seen = ink.Intersection(WholeScreen());
+        if (!seen.IsEmpty())
+            texts.push_back({&text->GetNode(), text->GetText(), text->Layout().Overflows(), seen != ink, IsRaw(*text)});
+    };
+    for (Canvas* layer : CanvasLayers())
+        WalkLayer(layer->GetNode(), collect);
+    return texts;
+}
+
+} // namespace Engine::Inspection

@@ -1,0 +1,33 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/paint/Atlas.h"
+
+namespace Engine {
+
+Ui::Ui() : m_Atlas(std::make_unique<Atlas>()), m_Router(std::make_unique<PointerRouter>()) {}
+
+Ui::~Ui() = default;
+
+bool Ui::IsOverUi(Vec2 screenPoint) {
+    const Rect* surface = Router().ReachAt(screenPoint).surface;
+    return surface && !surface->IsSeeThrough();
+}
+
+void Ui::PlaySound(const Asset<AudioClip>& clip) {
+    const Camera* listener = Camera::Main();
+    Audio::PlayAt(clip, listener ? listener->GetNode().Position() : Vec3(0), Self().m_SoundVolume);
+}
+
+void Ui::RoutePointers() { m_Router->Route(); }
+
+void Ui::Settle() {
+    m_Rects.ForEach([](Rect& rect) { rect.FollowAnchor(); });
+    m_Atlas->Tidy(Canvas::ScaleFactor());
+}
+
+} // namespace Engine

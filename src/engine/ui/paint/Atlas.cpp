@@ -1,0 +1,106 @@
+#include "engine/ui/paint/Atlas.h"
+
+#include "engine/render/assets/Texture.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/paint/Pictures.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PageSize = 2048;
+/// A sprite that would be larger, such as a backdrop, keeps a texture of its own.
+constexpr float LargestPacked = 768;
+/// Pages in use, for each unit of the screen's scale, before the atlas starts afresh.
+constexpr float PagesKept = 3;
+constexpr int ShelfStep = 8;
+/// Outlines are told apart to this fraction of a pixel.
+constexpr float OutlineSteps = 4;
+
+} // namespace
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
+std::size_t Atlas::Hash::operator()(const Key& key) const {
+    return ((key.source * 31 + key.code) * 1021 + key.size) * 61 + key.variant;
+}
+
+const Atlas::Patch& Atlas::SpritePatch(const Asset<Sprite>& sprite, float density, bool greyed) {
+    const Vec2 size = glm::max(glm::round(sprite->Size() * density), 1.0f);
+    const Key key{reinterpret_cast<std::uintptr_t>(sprite.get()), static_cast<std::uint32_t>(size.x), 0, greyed};
+    const auto [entry, isNew] = m_Patches.try_emplace(key);
+    Patch& patch = entry->second;
+    if (!isNew)
+        return patch;
+    m_Sprites.push_back(sprite);
+    patch = Patch::Whole(sprite->Picture());
+    if (std::max(size.x, size.y) > LargestPacked)
+        return patch;
+
+    Bitmap picture = sprite->Picture().Decode(size.x / sprite->Size().x);
+    while (static_cast<float>(picture.size.x) >= 2 * size.x && picture.size.y > 1)
+        picture = Pictures::Halved(picture);
+    if (greyed)
+        Pictures::Grey(picture);
+    patch = Pack(picture);
+    const Vec4 slices = sprite->Slices() / Vec4(sprite->Size(), sprite->Size());
+    patch.hollow = Pictures::IsClear(picture, {{slices[0], slices[3]}, {1 - slices[2], 1 - slices[1]}});
+    return patch;
+}
+
+const Atlas::Patch& Atlas::LetterPatch(const Font& font, char32_t code, int pixelSize, float outline) {
+    const auto steps = static_cast<std::uint16_t>(std::round(outline * OutlineSteps));
+    const auto [entry, isNew] = m_Patches.try_emplace({font.Id(), code, static_cast<std::uint16_t>(pixelSize), steps});
+    Patch& patch = entry->second;
+    if (!isNew)
+        return patch;
+    const Font::Coverage letter = font.Rasterize(code, pixelSize);
+    if (letter.pixels.empty())
+        return patch;
+    const Bitmap picture = Pictures::FromLetter(letter, steps / OutlineSteps);
+    const int margin = (picture.size.x - letter.size.x) / 2;
+    patch = Pack(picture);
+    patch.place = Box2::FromSize(letter.corner - glm::ivec2(0, letter.size.y) - margin, picture.size);
+    return patch;
+}
+
+const Atlas::Patch& Atlas::WhitePatch() {
+    const auto [entry, isNew] = m_Patches.try_emplace({});
+    if (isNew)
+        entry->second = Pack(Bitmap::Filled({1, 1}, {}));
+    return entry->second;
+}
+
+void Atlas::Tidy(float screenScale) {
+    const bool crowded = static_cast<float>(m_Pages.size()) > PagesKept * std::max(screenScale, 1.0f);
+    if (std::exchange(m_ScreenScale, screenScale) == screenScale && !crowded)
+        return;
+    m_Patches.clear();
+    m_Sprites.clear();
+    m_Shelves.clear();
+    m_Pages.clear();
+}
+
+Atlas::Patch Atlas::Pack(const Bitmap& picture) {
+    const Bitmap framed = Pictures::Framed(picture);
+    Shelf& shelf = ShelfFor(framed.size);
+    shelf.page->Write(shelf.next, framed);
+    const Vec2 topLeft = Vec2(shelf.next + 1) / float(PageSize), size = Vec2(picture.size) / float(PageSize);
+    shelf.next.x += framed.size.x;
+    return {shelf.page, {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
+    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (Shelf& shelf : m_Shelves)
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.next.x + size.x <= PageSize)
+            return shelf;
+    int top = m_Shelves.empty() ? PageSize : m_Shelves.back().next.y + m_Shelves.back().height;
+    if (top + height > PageSize) {
+        m_Pages.push_back(std::make_unique<Texture>("Atlas", Bitmap::Filled(glm::ivec2(PageSize), {0, 0, 0, 0})));
+        top = 0;
+    }
+    return m_Shelves.emplace_back(Shelf{m_Pages.back().get(), {0, top}, height});
+}
+
+} // namespace Engine

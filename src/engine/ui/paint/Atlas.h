@@ -1,0 +1,76 @@
+/// Packs sprites and letters, each drawn at the size in pixels at which it shows, into a few large textures. A whole
+/// screen of widgets can then share a draw call.
+#pragma once
+
+#include "engine/content/Resources.h"
+#include "engine/math/Box2.h"
+
+#include <unordered_map>
+
+namespace Engine {
+
+struct Bitmap;
+class Font;
+class Sprite;
+class Texture;
+
+class Atlas {
+public:
+    struct Patch {
+        static Patch Whole(const Texture& texture) { return {&texture, {{0, 1}, {1, 0}}}; }
+
+        /// Null for a letter without ink.
+        const Texture* texture = nullptr;
+        /// `min` belongs to the picture's bottom left corner.
+        Box2 uv;
+        /// A letter's pixels, from its origin on the baseline.
+        Box2 place;
+        /// A sliced sprite whose middle is empty, and need not be drawn.
+        bool hollow = false;
+    };
+
+    Atlas();
+    ~Atlas();
+
+    /// `density` is pixels per unit of the sprite's own size.
+    const Patch& SpritePatch(const Asset<Sprite>& sprite, float density, bool greyed);
+    /// The letter, thickened all round by `outline` pixels.
+    const Patch& LetterPatch(const Font& font, char32_t code, int pixelSize, float outline);
+    const Patch& WhitePatch();
+
+    /// Starts afresh when the screen's scale has changed or too much has piled up. Call it between pictures.
+    void Tidy(float screenScale);
+
+private:
+    struct Key {
+        std::uintptr_t source;
+        std::uint32_t code;
+        std::uint16_t size;
+        std::uint16_t variant;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    /// A row of a page that is filled from the left with pictures of about its height.
+    struct Shelf {
+        Texture* page;
+        glm::ivec2 next;
+        int height;
+    };
+
+    Patch Pack(const Bitmap& picture);
+    Shelf& ShelfFor(glm::ivec2 size);
+
+    std::unordered_map<Key, Patch, Hash> m_Patches;
+    /// Kept so that no other sprite can take the address that a key holds.
+    std::vector<Asset<Sprite>> m_Sprites;
+    std::vector<std::unique_ptr<Texture>> m_Pages;
+    std::vector<Shelf> m_Shelves;
+    float m_ScreenScale = 0;
+};
+
+} // namespace Engine

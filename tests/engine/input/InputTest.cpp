@@ -1,0 +1,59 @@
+#include "engine/input/Input.h"
+
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+class InputTest : public EngineTest {};
+
+TEST_F(InputTest, PressesShorterThanAFrameAreEachSeen) {
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::PointerDown(0, {10, 10});
+        Input::PointerUp(0, {14, 10});
+    }
+    EXPECT_TRUE(Input::Touches().empty());
+    using enum Touch::Phase;
+    for (const Touch::Phase phase : {Began, Ended, Began, Ended}) {
+        Step();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_EQ(Input::Touches()[0].phase, phase);
+        EXPECT_EQ(Input::Touches()[0].delta, Vec2(phase == Ended ? 4 : 0, 0));
+    }
+
+    Input::KeyDown(Key::J);
+    Input::KeyUp(Key::J);
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_TRUE(Input::WasPressed(Key::J));
+    Step();
+    EXPECT_TRUE(Input::WasReleased(Key::J));
+    Step();
+    EXPECT_FALSE(Input::WasReleased(Key::J));
+}
+
+TEST_F(InputTest, LosingTheFocusLetsGoWithoutCountingAsARelease) {
+    Input::KeyDown(Key::W);
+    Input::KeyDown(Key::Left);
+    Input::PointerDown(Input::Mouse, {5, 5});
+    Step();
+    EXPECT_EQ(Input::Axes(), Vec2(-1, 1));
+
+    Input::ReleaseAll();
+    Step();
+    EXPECT_EQ(Input::Axes(), Vec2(0));
+    EXPECT_FALSE(Input::WasReleased(Key::W));
+    EXPECT_EQ(Input::Touches()[0].phase, Touch::Phase::Cancelled);
+
+    Input::PointerMove(Input::Mouse, {9, 9});
+    Input::PointerUp(Input::Mouse, {9, 9});
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST(Keys, AreFoundByNameOrLabel) {
+    for (const auto& [name, key] :
+         {std::pair{"j", Key::J}, {"1", Key::Digit1}, {"ESC", Key::Escape}, {"Escape", Key::Escape}})
+        EXPECT_EQ(KeyFromName(name), key) << name;
+    EXPECT_FALSE(KeyFromName("Count"));
+    EXPECT_FALSE(KeyFromName(""));
+}

@@ -1,0 +1,63 @@
+#include "UiTest.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/Inspection.h"
+
+using namespace Engine;
+
+class Layout : public UiTest {};
+
+TEST_F(Layout, AnchorsFollowTheScreenAndKeepWhatTheGameMoved) {
+    Node& canvas = Show(R"({"name": "Plain", "children": [
+        {"name": "Corner", "components": {"Rect": {"anchor": "bottomRight", "at": [-100, 50], "size": 80}}},
+        {"name": "Band", "components": {"Rect": {"anchor": "stretchTop", "pivot": "top", "size": 40, "inset": [10, 0]}}}]})");
+    Node& corner = *canvas.FindBelow("Corner");
+    EXPECT_EQ(corner.Position(), Vec3(412, -334, 0));
+    corner.SetPosition({400, -300, 0});
+
+    for (const auto& [screen, half] :
+         {std::pair{Vec2(2400, 1080), Vec2(853.33f, 384)}, {Vec2(800, 800), Vec2(512, 512)}}) {
+        Screen::Resize(screen);
+        Step();
+        EXPECT_THAT(Vec2(corner.Position()), IsNear(Vec2(half.x - 112, 84 - half.y), 0.01f));
+        const Box2 band = canvas.FindBelow("Band")->Get<Rect>()->ScreenBounds();
+        EXPECT_THAT(band.max, IsNear(screen - Vec2(10 * Canvas::ScaleFactor(), 0), 0.01f));
+        EXPECT_THAT(band.Size() / Canvas::ScaleFactor(), IsNear(Vec2(2 * half.x - 20, 40), 0.01f));
+    }
+}
+
+TEST_F(Layout, ANodeWithANewParentStaysWhereItIsPutUnlessItStretches) {
+    Node& box = *Show(R"({"name": "Box", "components": {"Rect": {"size": 200, "pivot": "topLeft"}}})").FindChild("Box");
+    Node& fixed = Spawn(R"({"components": {"Rect": {"anchor": "top", "size": 50}}})");
+    Node& filling = Spawn(R"({"components": {"Rect": {}}})");
+    fixed.SetParent(&box);
+    fixed.SetLocalPosition({7, 8, 0});
+    filling.SetParent(&box, Keep::Local);
+    Step();
+    EXPECT_EQ(fixed.LocalPosition(), Vec3(7, 8, 0));
+    EXPECT_EQ(filling.Get<Rect>()->ScreenBounds(), box.Get<Rect>()->ScreenBounds());
+}
+
+TEST_F(Layout, AGridClosesItsGaps) {
+    Node& grid = *Show(R"({"name": "Grid",
+        "components": {"Rect": {}, "Grid": {"cell": 100, "spacing": 20, "columns": 2, "fits": true}},
+        "children": [{"each": 3, "name": "Cell${index}", "template": "UI/Slot"}]})")
+                      .FindChild("Grid");
+    EXPECT_EQ(grid.Get<Rect>()->Size(), Vec2(220, 220));
+    EXPECT_EQ(grid.Children()[2]->Position(), Vec3(-60, -60, 0));
+    grid.Children()[0]->SetActive(false);
+    Step();
+    EXPECT_EQ(grid.Children()[2]->Position(), Vec3(60, 0, 0));
+}
+
+TEST_F(Layout, InspectionReportsTextsThatAPlayerWouldTripOver) {
+    Show(R"({"template": "UI/Label", "with": {"term": "ui.cancel"}},
+            {"template": "UI/Label", "with": {"text": "ui.cancel"}},
+            {"template": "UI/Label", "with": {"text": "Far too long", "size": 40}},
+            {"template": "UI/Label", "with": {"text": "Cut", "anchor": "left"}},
+            {"template": "UI/Label", "with": {"text": "Faded"}, "components": {"Group": {"alpha": 0}}})");
+    std::vector<std::string> seen;
+    for (const Inspection::VisibleText& text : Inspection::VisibleTexts())
+        seen.push_back(text.text + (text.raw ? " raw" : "") + (text.overflows ? " over" : "") +
+                       (text.offScreen ? " off" : ""));
+    EXPECT_THAT(seen, testing::ElementsAre("Cancel", "ui.cancel raw", "Far too long over", "Cut off"));
+}
