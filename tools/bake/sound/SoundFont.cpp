@@ -62,6 +62,13 @@ std::vector<KeyEvent> EventsOf(const Instrument& instrument, std::span<const Not
     return events;
 }
 
+/// False when the key lies outside the instrument's range.
+bool Press(fluid_synth_t* synth, int channel, const KeyEvent& event) {
+    const int voices = fluid_synth_get_active_voice_count(synth);
+    fluid_synth_noteon(synth, channel, event.key, event.velocity);
+    return fluid_synth_get_active_voice_count(synth) > voices;
+}
+
 } // namespace
 
 const Instrument& Instrument::Named(const Line& line, std::size_t word) {
@@ -123,8 +130,10 @@ Samples SoundFont::Play(const Instrument& instrument, std::span<const Note> note
         RenderUpTo(samples, event.sample);
         // The end of a note must not cut off a later one of the same key.
         holding[event.key] += event.velocity > 0 ? 1 : -1;
-        if (event.velocity > 0 || holding[event.key] == 0)
-            fluid_synth_noteon(synth, channel, event.key, event.velocity);
+        if (event.velocity > 0 && !Press(synth, channel, event))
+            throw std::runtime_error(fmt::format("\"{}\" cannot play the key {}", instrument.name, event.key));
+        if (holding[event.key] == 0)
+            fluid_synth_noteoff(synth, channel, event.key);
     }
     const std::size_t end = samples.size() + SampleCount(LongestRelease);
     while (samples.size() < end && fluid_synth_get_active_voice_count(synth) > 0)

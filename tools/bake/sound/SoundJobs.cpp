@@ -18,7 +18,8 @@ using namespace Sound;
 
 constexpr float EffectQuality = 0.4f;
 constexpr float MusicQuality = 0.2f;
-constexpr double MusicLoudness = -17;
+/// Below the effects, which must come through it when both volumes are the same.
+constexpr double MusicLoudness = -20;
 constexpr double Silence = 1e-6;
 constexpr double FirstCeiling = -2;
 constexpr double HighestPeak = -0.5;

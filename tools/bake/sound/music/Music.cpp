@@ -4,14 +4,11 @@
 #include "bake/sound/dsp/Loudness.h"
 #include "bake/sound/dsp/Reverb.h"
 
-#include <fmt/format.h>
-
 namespace Bake::Sound {
 
 namespace {
 
 constexpr double Rumble = 32;
-constexpr double Silence = 1e-6;
 
 } // namespace
 
@@ -21,10 +18,7 @@ Channels RenderMusic(const Score& score) {
     Samples room;
     for (const auto& [name, part] : score.parts) {
         const Samples played = font.Play(*part.instrument, part.notes);
-        const double loudness = Loudness(played);
-        if (loudness < Silence)
-            throw std::runtime_error(fmt::format("the part \"{}\" lies outside its instrument's range", name));
-        const double gain = Gain(part.level) / loudness;
+        const double gain = Gain(part.level) / Loudness(played);
         const double angle = (part.pan + 1) * Turn / 8;
         MixInto(mix[0], played, 0, gain * std::cos(angle));
         MixInto(mix[1], played, 0, gain * std::sin(angle));
