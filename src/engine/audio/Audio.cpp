@@ -5,6 +5,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
@@ -20,12 +22,20 @@ constexpr float WidestPan = 0.5f;
 
 } // namespace
 
-Audio::Audio(bool useDevice) : m_Mixer(useDevice ? Mixer::Open() : nullptr) {
-    if (m_Mixer)
-        Application::PauseChanged().Subscribe([this](bool paused) { m_Mixer->SetPaused(paused); });
-}
+Audio::Audio(bool useDevice) : m_DeviceDue(useDevice) {}
 
 Audio::~Audio() = default;
+
+// Finding the device can take a tenth of a second, so it waits for the first sound or the end of the first frame.
+Mixer* Audio::Device() {
+    Audio& self = Self();
+    if (std::exchange(self.m_DeviceDue, false)) {
+        self.m_Mixer = Mixer::Open();
+        if (self.m_Mixer)
+            Application::PauseChanged().Subscribe([&self](bool paused) { self.m_Mixer->SetPaused(paused); });
+    }
+    return self.m_Mixer.get();
+}
 
 void Audio::PlayAt(const Asset<AudioClip>& clip, Vec3 point, float volume) {
     if (!clip)
@@ -70,8 +80,8 @@ int Audio::CountPlays(std::string_view clipName) {
 }
 
 void Audio::EndFrame() {
-    if (m_Mixer)
-        m_Mixer->StartWaiting();
+    if (Mixer* device = Device())
+        device->StartWaiting();
 }
 
 } // namespace Engine

@@ -46,9 +46,10 @@ private:
 
     static void Remember(const Asset<AudioClip>& clip, float volume, Vec3 position);
     /// Null when silent.
-    static Mixer* Device() { return Self().m_Mixer.get(); }
+    static Mixer* Device();
     Node* Listener();
 
+    bool m_DeviceDue;
     std::unique_ptr<Mixer> m_Mixer;
     Ref<Node> m_Listener;
     std::array<Play, RememberedPlays> m_Plays;

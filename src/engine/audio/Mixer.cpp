@@ -23,9 +23,20 @@ int DeviceVolume(float volume) {
 
 Uint8 SideVolume(float pan) { return static_cast<Uint8>(std::clamp(1 + pan, 0.0f, 1.0f) * SDL_MAX_UINT8); }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA fills the terminal with complaints, where the log has one line.
+void QuietAlsa() {
+    // The library stays loaded, or it would forget the handler.
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    QuietAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudioDevice(Rate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) != 0) {
         Log::Message("There is no sound device, so the game runs silent ({})", SDL_GetError());

@@ -116,6 +116,7 @@ protected:
     /// Lets the device play on for half a second of sound, and gives the peaks on the left and on the right.
     Vec2 Listen() {
         constexpr std::size_t HalfSecond = 44100 / 2 * sizeof(Vec2);
+        Step();
         const std::size_t start = std::filesystem::file_size(m_Recording) / sizeof(Vec2) * sizeof(Vec2);
         while (std::filesystem::file_size(m_Recording) < start + HalfSecond) {
             Step();
