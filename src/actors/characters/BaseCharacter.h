@@ -113,11 +113,22 @@ protected:
     /// Issues one bullet with its controller, which resolves hits only when `awake`.
     void FireBullet(const MsgFields::Shot& shot, Vec3 pos, Vec3 dir, bool awake, float dropDelay = 0, float scale = 1);
 
+    /// Stands and faces as a command says. False, with nothing changed, for the dead, who take no commands.
+    bool TakePose(const MsgFields::Pose& pose);
+    /// Turns toward a goal and enters the state that leads there.
+    void HeadFor(const MsgFields::MoveTo& way, int state);
+    /// Turns toward the attacker and enters a hit reaction, whose enter handler gets the force.
+    void Flinch(int state, float time, Vec3 forceOrigin, Vec3 force);
+    /// The update of a state that simply runs out.
+    void IdleAfter(float seconds, float delta);
+    /// A hit that names no time leaves it to the receiver.
+    static float TimeOr(float asked, float usual) { return asked > 0 ? asked : usual; }
+
     // Handlers that heroes and monsters share.
     void OnMsg_Idle(const Idle_MsgData& data);
     void OnMsg_MoveTo(const MoveTo_MsgData& data);
     /// Ends a hit reaction after its time.
-    void Reaction_Update(float delta);
+    void Reaction_Update(float delta) { IdleAfter(m_AttackedEffTimeMax, delta); }
     void Stun_Exit();
 
     CharStat m_Stat;

@@ -128,7 +128,7 @@ protected:
 
     /// The update of a dash: it stops the hero just short of m_MoveToPos.
     void RushMoveToAttack_Update();
-    void OnMsg_RushMoveToAttack(const MoveTo_MsgData& data);
+    void OnMsg_RushMoveToAttack(const MoveTo_MsgData& data) { HeadFor(data, eState::RushMoveToAttack); }
     /// Shows the death view a moment from now, if this is the player's hero.
     Engine::Routine Ready_DeadUI();
 
@@ -165,17 +165,19 @@ private:
     void RegisterMsgHandlers();
     void InitSkillInfo();
     void UpdateMPA(float delta);
-    void SetHpAfterHit(float resultHp);
+    void Collapse();
     void Restore(BaseStatT stat, BaseStatT maximum, float amount);
     void RefreshAfterEquipping();
+    void ShowModel(bool shown);
+    Vec3 NumberPosition() const { return Position() + Engine::Axis::Up; }
     bool OwnsItsBullets() const;
 
     void Sleep_Enter();
     void Idle_Exit() { SetTrails(false); }
+    void Run_Enter();
     void Move_Enter();
     void Move_Update();
     void Move_Exit() { SetPose(StandingPose); }
-    void MoveTo_Enter();
     void MoveTo_Update();
     void RushMoveToAttack_Enter();
     void Stiff_Enter();

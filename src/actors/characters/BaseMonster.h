@@ -80,12 +80,14 @@ private:
     void RegisterMsgHandlers();
     Rates RatesOfMode() const;
     void ShowBody(bool shown);
+    void HideHpBar();
     void ShowHit(const Attacked_MsgData& hit);
     void React(const Attacked_MsgData& hit);
     bool DieIfOutOfHp(Vec3 force);
     void DropGold(int gold);
 
     void Advent_Update(float delta);
+    void Advent_Exit();
     void Walk_Enter();
     void MoveTo_Update();
     void Turn_Update(float delta);

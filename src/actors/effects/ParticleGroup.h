@@ -29,6 +29,9 @@ private:
         float baseStartSpeed;
     };
 
+    template <class Visit>
+    void ForEach(Visit visit) const;
+
     std::vector<Member> m_Members;
 };
 

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Animator;
+class Material;
 class Renderer;
 class RigidBody;
 } // namespace Engine
@@ -30,6 +31,7 @@ public:
     /// Makes `state` current, runs the old state's exit and the new one's enter, and then restarts the state timer.
     void ChangeState(int state, const StateParam& param = {});
     int GetCurState() const { return m_CurState; }
+    bool IsInState(std::initializer_list<int> states) const { return std::ranges::count(states, m_CurState) > 0; }
     int GetPrevState() const { return m_PrevState; }
 
     /// Faces `dir` at once, which ends any turn. A zero vector changes nothing.
@@ -106,10 +108,11 @@ private:
     void UpdateTurn(float delta);
     void UpdateShineEff(float delta);
     void StopShineEff();
+    void ForEachMaterial(const std::function<void(Engine::Material&)>& visit);
 
     StateTable m_StateFunc;
     std::optional<Turning> m_Turning;
-    std::vector<Ref<Engine::Renderer>> m_Materials;
+    std::vector<Ref<Engine::Renderer>> m_Renderers;
     bool m_bUpdateShineEff = false;
     float m_ShineTimer = 0;
     float m_ShineTimeMax = 0;

@@ -7,6 +7,10 @@
 
 namespace Quoril {
 
+/// Effects never grow their pools, which caps how many of a kind are on screen.
+constexpr int NoGrowth = 0;
+constexpr int GrowByOne = 1;
+
 class NodePool {
 public:
     virtual ~NodePool() = default;
@@ -56,6 +60,18 @@ class ObjectPool final : public NodePool {
 class CtrlPool final : public NodePool {
     void OnDry() override;
 };
+
+/// The template at a resource path; null when there is none.
+Asset<Engine::Template> LoadTemplate(std::string_view path);
+
+/// One pool for each template path.
+template <class Pool>
+std::vector<Pool> MakePools(std::span<const std::string_view> paths, int allocnum, int reallocnum) {
+    std::vector<Pool> pools(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        pools[i].Init(LoadTemplate(paths[i]), allocnum, reallocnum);
+    return pools;
+}
 
 /// The pool at `index`; null outside the list.
 template <class Pool>

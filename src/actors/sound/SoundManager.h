@@ -14,8 +14,8 @@ class SoundManager {
 public:
     /// Loads every clip.
     static void Init();
-    /// Notes that the downloadable sounds were asked for. The shipped clips stay in use.
-    static void InitForAssetBundle(std::string_view bundleName, int version);
+    /// Every sound ships with the game, so a downloaded bundle changes nothing.
+    static void InitForAssetBundle(std::string_view /*bundleName*/, int /*version*/) {}
 
     /// Takes the scene's "BGM" node as the source of the music. Without one the scene stays without music.
     static void InitBGM();

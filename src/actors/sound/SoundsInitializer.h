@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Common.h"
+#include "core/defines/SoundDefine.h"
 
 namespace Quoril {
 
@@ -13,7 +14,7 @@ public:
     void OnUpdate(float delta) override;
 
 private:
-    int _BGMIndex = 160;
+    int _BGMIndex = Sound::MusicTown2;
     bool _initialize = true;
     bool _update = true;
 };

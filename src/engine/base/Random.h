@@ -35,6 +35,8 @@ public:
     static float Value() { return Self().m_Stream.Value(); }
     static float Range(float min, float max) { return Self().m_Stream.Range(min, max); }
     static int Range(int min, int max) { return Self().m_Stream.Range(min, max); }
+    /// One item of a list that is not empty.
+    static auto Pick(const auto& items) { return items[Range(0, static_cast<int>(std::size(items)))]; }
     static Vec2 InsideUnitCircle() { return Self().m_Stream.InsideUnitCircle(); }
     static Vec3 InsideUnitSphere() { return Self().m_Stream.InsideUnitSphere(); }
 
