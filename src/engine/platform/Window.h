@@ -4,12 +4,8 @@
 #include "engine/render/assets/Bitmap.h"
 #include "engine/render/drawing/FrameStats.h"
 
-#include <functional>
 #include <memory>
 #include <string>
-
-union SDL_Event;
-struct SDL_Window;
 
 namespace Engine {
 
@@ -23,7 +19,7 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-/// It is made while a Runtime exists, and keeps the Screen's size equal to its own.
+/// It is made while a Runtime exists, and gives the Screen its first size. PumpWindowEvents reads its events.
 class Window {
 public:
     /// Throws a Failure when there is no display or no OpenGL ES 3.
@@ -36,10 +32,6 @@ public:
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
-    /// Tells Screen and Application of resizing, minimising and closing, and hands every event to `handle`, with
-    /// mouse positions in the picture's pixels. While the application is paused it sleeps until an event comes.
-    void PumpEvents(const std::function<void(const SDL_Event&)>& handle);
-
     /// Draws the scene; it is the `draw` of Runtime::Step.
     FrameStats Draw();
     /// Shows what was drawn. Offscreen it waits until the picture is finished.
@@ -50,9 +42,6 @@ public:
 private:
     struct Video;
     struct Surface;
-
-    void Handle(SDL_Event& event);
-    glm::ivec2 PixelSize() const;
 
     std::unique_ptr<Video> m_Video;
     std::unique_ptr<Surface> m_Surface;

@@ -18,11 +18,15 @@ public:
 
     void Submit(DrawList& list) override;
 
+    void OnLoaded() override;
+
 private:
     friend class StaticBatch;
 
     Asset<Mesh> m_Mesh;
     Mesh* m_OwnMesh = nullptr;
+    /// A StaticBatch draws it.
+    bool m_Merged = false;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Appearance.h"
 
 namespace Engine {
 
@@ -11,7 +12,7 @@ class DrawList;
 class Material;
 
 /// SetEnabled shows and hides it.
-class Renderer : public Component {
+class Renderer : public Component, public Tintable, public Fadeable {
 public:
     static void Describe(Type<Renderer>& type);
 
@@ -29,6 +30,13 @@ public:
     /// Multiplies the colour of all materials. An alpha below 1 fades even an opaque one.
     Color Tint() const { return m_Tint; }
     void SetTint(Color tint) { m_Tint = tint; }
+    Color GetColor() const override { return m_Tint; }
+    void SetColor(Color color) override { m_Tint = color; }
+    float Alpha() const override { return m_Tint.a; }
+    void SetAlpha(float alpha) override { m_Tint.a = alpha; }
+
+    /// The material that draws a part of the mesh; null if the renderer has none.
+    const Material* MaterialFor(std::size_t part) const;
 
     /// Adds what the list's view sees of the renderer.
     virtual void Submit(DrawList& list) = 0;
@@ -37,11 +45,11 @@ public:
     void OnDisable() override;
 
 protected:
-    /// The material that draws a part; null if the renderer has none.
-    const Material* MaterialFor(std::size_t part) const;
+    void CountEdit() { ++m_Edits; }
 
 private:
     friend class FrameDrawer;
+    friend class StaticBatch;
 
     struct Slot {
         Asset<Material> material;
@@ -53,6 +61,8 @@ private:
 
     std::vector<Slot> m_Materials;
     Color m_Tint;
+    /// Counts the changes of mesh and materials.
+    unsigned m_Edits = 0;
     ListPlace m_Place;
     /// The last picture in which an overlay showed it, and so kept it from the cameras.
     unsigned m_EmbeddedIn = 0;

@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Ui.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
+    RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterUiTypes();
     Register<AudioSource>("AudioSource");

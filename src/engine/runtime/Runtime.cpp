@@ -6,6 +6,8 @@
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/lighting/RenderSettings.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -36,8 +38,10 @@ struct Runtime::Services {
     Audio audio{options.soundDevice};
     Physics physics;
     Ui ui;
+    RenderWorld renderWorld;
     Scheduler scheduler;
     Scenes scenes;
+    RenderSettings renderSettings;
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : m_Services(std::make_unique<Services>(options)) {

@@ -35,6 +35,7 @@ void Scenes::Open(const Request& request) {
     const Asset<Template> scene = Resources::Require<Template>("Scenes/" + request.name);
     if (request.mode == Mode::Single) {
         Unload(true);
+        m_Unloaded.Raise();
         m_Current = request.name;
     }
     // The roots move to the top while still marked inactive, so that the whole scene wakes in one go.

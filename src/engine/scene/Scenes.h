@@ -26,6 +26,8 @@ public:
 
     /// The name of the last scene loaded singly; it is already the new one while that scene's components are created.
     static const std::string& Current() { return Self().m_Current; }
+    /// Raised when a single load has destroyed the old scene and not yet made the new one.
+    static Event<>& Unloaded() { return Self().m_Unloaded; }
     /// Raised with the scene's name once its components are created and enabled.
     static Event<std::string_view>& Loaded() { return Self().m_Loaded; }
 
@@ -66,6 +68,7 @@ private:
     std::vector<Doomed> m_Doomed;
     std::vector<Request> m_Requests;
     std::string m_Current;
+    Event<> m_Unloaded;
     Event<std::string_view> m_Loaded;
 };
 

@@ -12,6 +12,8 @@ public:
     static constexpr std::array Extensions{".material.json"};
     static Asset<Material> Load(const ResourceFile& file);
     static Material Read(const Reader& reader);
+    /// Sets what one key of a material in content stands for.
+    void ReadKey(std::string_view key, const Reader& value);
 
     explicit Material(std::string_view shaderName = "Diffuse");
 

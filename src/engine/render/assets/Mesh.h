@@ -40,13 +40,16 @@ public:
     void Changed();
     /// Points each vertex's normal along the triangles that share it.
     void RecalculateNormals();
-    /// Adds one part of another mesh, moved by `matrix`, to the vertices and indices.
-    void Append(const Mesh& other, Part part, const Mat4& matrix);
+    /// Adds triangles of another mesh, moved by `matrix`, to the vertices and indices.
+    void Append(const Mesh& other, std::span<const std::uint32_t> triangles, const Mat4& matrix);
 
     const Bounds& GetBounds() const { return m_Bounds; }
     std::size_t PartCount() const { return parts.empty() ? 1 : parts.size(); }
     Part GetPart(std::size_t index) const {
         return parts.empty() ? Part{0, static_cast<std::uint32_t>(indices.size())} : parts[index];
+    }
+    std::span<const std::uint32_t> IndicesOf(Part part) const {
+        return std::span(indices).subspan(part.first, part.count);
     }
 
 private:

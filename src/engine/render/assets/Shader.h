@@ -22,6 +22,9 @@ constexpr int OverScene = 4000;
 class Shader {
 public:
     struct Property {
+        /// A number or a colour.
+        static Vec4 ReadValue(const Reader& reader);
+
         std::string name;
         Vec4 value;
 
@@ -32,6 +35,7 @@ public:
     static Asset<Shader> Load(const ResourceFile& file);
     /// The shader "Shaders/<name>"; its absence is a Failure.
     static Asset<Shader> Find(std::string_view name);
+    static bool Exists(std::string_view name);
 
     /// Such as "Transparent/Diffuse".
     std::string name;

@@ -16,6 +16,8 @@ Asset<Mesh> Disc();
 
 /// A strip between two circles about the y axis: a ring, a slash arc, a cone or a column of light.
 struct Band {
+    static Band Read(const Reader& reader);
+
     /// Of the first circle, where v is 1, and of the second, where v is 0.
     Vec2 radius{0.25f, 0.5f};
     /// How far the second circle lies above the first.

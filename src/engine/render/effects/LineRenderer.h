@@ -22,6 +22,9 @@ public:
     Ramp<Color> color{Color::White()};
     /// How far the line strays from its way in a zigzag that keeps changing.
     float jitter = 0;
+
+private:
+    std::uint64_t m_Seed;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 /// Emits and draws particles. docs/rendering.md lists the fields.
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -49,14 +50,15 @@ private:
     template <class Visit>
     void ForEachSystem(Reach reach, Visit visit) const;
     void Restart();
+    void Advance(float delta);
     void Emit(float delta);
     void EmitBursts(float from, float to);
-    void EmitSteadily(float seconds, float delta);
+    void EmitSteadily(float seconds);
     void Spawn(float age, Vec3 place, float along);
 
     std::unique_ptr<ParticleSettings> m_Settings;
     std::vector<Particle> m_Particles;
-    std::uint64_t m_Seed = 0;
+    RandomStream m_Random;
     float m_SizeScale = 1;
     float m_SpeedScale = 1;
     bool m_Emitting = false;

@@ -1,0 +1,68 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderWorld.h"
+#include "engine/render/assets/Material.h"
+#include "engine/scene/Type.h"
+
+namespace Engine {
+
+void Renderer::Describe(Type<Renderer>& type) {
+    type.Field("material", &Renderer::SetMaterial);
+    type.Field("materials", &Renderer::SetMaterials);
+    type.Field("tint", &Renderer::m_Tint);
+    for (const std::string_view key : {"shader", "texture", "blend", "queue"})
+        type.Field(key, [key](Renderer& self, const Reader& value) { self.FirstMaterial().ReadKey(key, value); });
+}
+
+Asset<Material> Renderer::SharedMaterial(std::size_t index) const {
+    return index < m_Materials.size() ? m_Materials[index].material : nullptr;
+}
+
+std::shared_ptr<Material> Renderer::OwnMaterial(std::size_t index) {
+    if (index >= m_Materials.size())
+        return nullptr;
+    Slot& slot = m_Materials[index];
+    if (slot.material && !slot.own)
+        slot.material = slot.own = std::make_shared<Material>(*slot.material);
+    CountEdit();
+    return slot.own;
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::OwnMaterials() {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (std::size_t i = 0; i < m_Materials.size(); ++i)
+        if (std::shared_ptr<Material> own = OwnMaterial(i))
+            materials.push_back(std::move(own));
+    return materials;
+}
+
+void Renderer::SetMaterial(Asset<Material> material) {
+    if (m_Materials.empty())
+        m_Materials.emplace_back();
+    if (m_Materials[0].material != material)
+        m_Materials[0] = {std::move(material), nullptr};
+    CountEdit();
+}
+
+void Renderer::SetMaterials(const std::vector<Asset<Material>>& materials) {
+    m_Materials.clear();
+    for (const Asset<Material>& material : materials)
+        m_Materials.push_back({material, nullptr});
+    CountEdit();
+}
+
+const Material* Renderer::MaterialFor(std::size_t part) const {
+    return m_Materials.empty() ? nullptr : m_Materials[std::min(part, m_Materials.size() - 1)].material.get();
+}
+
+Material& Renderer::FirstMaterial() {
+    if (!MaterialFor(0))
+        SetMaterial(std::make_shared<Material>());
+    return *OwnMaterial();
+}
+
+void Renderer::OnEnable() { RenderWorld::Renderers().Add(*this, m_Place); }
+
+void Renderer::OnDisable() { RenderWorld::Renderers().Remove(m_Place); }
+
+} // namespace Engine

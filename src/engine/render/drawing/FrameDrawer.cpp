@@ -1,0 +1,165 @@
+#include "engine/render/drawing/FrameDrawer.h"
+
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/render/assets/Texture.h"
+#include "engine/render/gpu/GpuTexture.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/overlay/Overlay.h"
+#include "engine/scene/Node.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine {
+namespace {
+
+/// How many pixels an embedded renderer may reach before and behind the screen.
+constexpr float OverlayDepthRange = 10000;
+/// Every OpenGL ES 3 driver has this many.
+constexpr int CaptureSamples = 4;
+
+void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, Screen::Width(), Screen::Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+Bitmap ReadPixels(glm::ivec2 size) {
+    Bitmap picture = Bitmap::Filled(size, {});
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+    for (Rgba& pixel : picture.pixels)
+        pixel.a = 255;
+    return picture;
+}
+
+Color BackgroundOf(const Camera& camera) {
+    return camera.background.value_or(camera.target ? Color::Clear() : RenderSettings::GetFog().color);
+}
+
+} // namespace
+
+Bitmap FrameDrawer::Capture() {
+    const glm::ivec2 size{Screen::Width(), Screen::Height()};
+    const GlFramebuffer sampled, resolved;
+    const GlRenderbuffer sampledColor, sampledDepth, resolvedColor;
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled);
+    Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, CaptureSamples);
+    Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, CaptureSamples);
+    DrawInto(sampled);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    Attach(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    return ReadPixels(size);
+}
+
+FrameStats FrameDrawer::DrawInto(GLuint framebuffer) {
+    ++m_Picture;
+    RenderWorld::Batches().ForEach([](StaticBatch& batch) { batch.Refresh(); });
+    std::span<Painting> paintings = PaintOverlays();
+    const std::span<Camera* const> cameras = Camera::All();
+    for (const Camera* camera : cameras)
+        if (camera->target)
+            DrawCamera(*camera, {GpuTexture::FramebufferOf(*camera->target), camera->target->Size(), true});
+
+    const Device::Target screen{framebuffer, Screen::Size()};
+    const Box2 whole{Vec2(0), Screen::Size()};
+    m_Device.Aim(screen, whole, whole);
+    m_Device.Clear(Color::Black());
+    const auto drawOverlaysBelow = [&](float depth) {
+        for (; !paintings.empty() && paintings[0].overlay->OverlayDepth() < depth; paintings = paintings.subspan(1))
+            DrawPainting(paintings[0].painter, screen);
+    };
+    for (const Camera* camera : cameras) {
+        drawOverlaysBelow(camera->depth);
+        if (!camera->target)
+            DrawCamera(*camera, screen);
+    }
+    drawOverlaysBelow(std::numeric_limits<float>::infinity());
+    return m_Device.TakeStats();
+}
+
+std::span<FrameDrawer::Painting> FrameDrawer::PaintOverlays() {
+    const std::size_t count = RenderWorld::Overlays().Size();
+    m_Paintings.resize(std::max(m_Paintings.size(), count));
+    std::size_t sorted = 0;
+    RenderWorld::Overlays().ForEach([&](Overlay& overlay) {
+        std::size_t place = sorted++;
+        for (; place > 0 && m_Paintings[place - 1].overlay->OverlayDepth() > overlay.OverlayDepth(); --place)
+            m_Paintings[place].overlay = m_Paintings[place - 1].overlay;
+        m_Paintings[place].overlay = &overlay;
+    });
+    const std::span paintings(m_Paintings.data(), count);
+    for (auto& [overlay, painter] : paintings) {
+        painter.Reset();
+        overlay->Paint(painter);
+        for (const OverlayPainter::Batch& batch : painter.Batches())
+            for (Renderer* renderer : batch.renderers)
+                renderer->m_EmbeddedIn = m_Picture;
+    }
+    return paintings;
+}
+
+void FrameDrawer::DrawCamera(const Camera& camera, const Device::Target& target) {
+    const Node& node = camera.GetNode();
+    const View view{camera.ProjectionMatrix() * camera.ViewMatrix(), node.Position(), node.Rotation(),
+                    camera.orthographic};
+    m_List.Begin(view);
+    RenderWorld::Renderers().ForEach([&](Renderer& renderer) {
+        if (renderer.m_EmbeddedIn != m_Picture && camera.layers.Has(renderer.GetNode().Layer()))
+            renderer.Submit(m_List);
+    });
+    m_List.Finish();
+
+    m_Device.Aim(target, camera.PixelRect(), camera.PixelRect());
+    if (camera.clear == Camera::Clear::Color)
+        m_Device.Clear(BackgroundOf(camera));
+    else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
+        m_Device.Clear(std::nullopt);
+    m_Device.SetAtmosphere(camera.studio ? Atmosphere::Studio(view) : Atmosphere::OfScene(view));
+    m_Device.Draw(m_List);
+}
+
+void FrameDrawer::DrawPainting(const OverlayPainter& painter, const Device::Target& screen) {
+    const Box2 whole{Vec2(0), screen.size};
+    const View flat{.viewProjection =
+                        glm::orthoLH_NO(0.0f, whole.max.x, 0.0f, whole.max.y, -OverlayDepthRange, OverlayDepthRange),
+                    .orthographic = true};
+    m_Device.SetOverlayVertices(painter.Vertices());
+    bool viewIsFlat = false;
+    for (const OverlayPainter::Batch& batch : painter.Batches()) {
+        m_Device.Aim(screen, whole, batch.clip.value_or(whole));
+        if (!batch.renderers.empty()) {
+            DrawEmbedded(batch, flat);
+            viewIsFlat = false;
+            continue;
+        }
+        if (!std::exchange(viewIsFlat, true))
+            m_Device.SetAtmosphere(Atmosphere::Studio(flat));
+        m_Device.DrawOverlay(batch.texture, batch.indices);
+    }
+}
+
+void FrameDrawer::DrawEmbedded(const OverlayPainter::Batch& batch, const View& flat) {
+    View view = flat;
+    view.viewProjection *= batch.worldToScreen;
+    m_List.Begin(view);
+    for (Renderer* renderer : batch.renderers)
+        if (renderer->IsRunning())
+            renderer->Submit(m_List);
+    m_List.Finish();
+    if (m_List.Items().empty())
+        return;
+    m_Device.Clear(std::nullopt);
+    m_Device.SetAtmosphere(Atmosphere::Studio(view));
+    m_Device.Draw(m_List);
+}
+
+} // namespace Engine

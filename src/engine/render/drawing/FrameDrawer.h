@@ -1,0 +1,39 @@
+/// Draws one picture: first the cameras that fill textures, then the other cameras and the overlays by depth.
+#pragma once
+
+#include "engine/render/gpu/Device.h"
+#include "engine/render/overlay/OverlayPainter.h"
+
+namespace Engine {
+
+class Camera;
+class Overlay;
+
+/// It needs a current OpenGL ES 3 context for as long as it lives.
+class FrameDrawer {
+public:
+    /// Draws into the window, at the Screen's size.
+    FrameStats Draw() { return DrawInto(0); }
+    /// Draws the same picture with smooth edges, and reads it back.
+    Bitmap Capture();
+
+private:
+    struct Painting {
+        Overlay* overlay = nullptr;
+        OverlayPainter painter;
+    };
+
+    FrameStats DrawInto(GLuint framebuffer);
+    std::span<Painting> PaintOverlays();
+    void DrawCamera(const Camera& camera, const Device::Target& target);
+    void DrawPainting(const OverlayPainter& painter, const Device::Target& screen);
+    void DrawEmbedded(const OverlayPainter::Batch& batch, const View& flat);
+
+    Device m_Device;
+    DrawList m_List;
+    /// It only grows, so that the painters keep their memory.
+    std::vector<Painting> m_Paintings;
+    unsigned m_Picture = 0;
+};
+
+} // namespace Engine

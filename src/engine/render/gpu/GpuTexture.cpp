@@ -1,0 +1,75 @@
+#include "engine/render/gpu/GpuTexture.h"
+
+#include "engine/base/Screen.h"
+#include "engine/render/assets/Texture.h"
+
+namespace Engine {
+namespace {
+
+/// The screen height at which an SVG is drawn at the size it states.
+constexpr float ReferenceHeight = 768;
+
+/// It goes in steps, so that dragging the window's edge does not redraw every SVG in every frame.
+float SvgDensity() { return glm::clamp(std::ceil(Screen::Size().y / ReferenceHeight * 2) / 2, 1.0f, 3.0f); }
+
+void Premultiply(std::span<Rgba> pixels) {
+    for (Rgba& pixel : pixels)
+        if (pixel.a < 255)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+}
+
+} // namespace
+
+GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
+    auto& copy = CopyIn<GpuTexture>(texture.m_Gpu);
+    glBindTexture(GL_TEXTURE_2D, copy.m_Texture);
+    if (const float density = texture.m_Source == Texture::Source::Svg ? SvgDensity() : 1; density != copy.m_Density)
+        copy.Upload(texture, density);
+    else if (texture.m_ChangedRows.x != texture.m_ChangedRows.y)
+        UploadChangedRows(texture);
+    if (std::exchange(copy.m_Clamps, clamp) != clamp)
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    return copy;
+}
+
+void GpuTexture::Upload(const Texture& texture, float density) {
+    Bitmap bitmap = texture.Decode(density);
+    Premultiply(bitmap.pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    const bool isFinal = texture.m_Source == Texture::Source::File || texture.m_Source == Texture::Source::Svg;
+    if (isFinal)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double a software rasteriser's work for each pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFinal ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    m_Density = density;
+    texture.m_ChangedRows = {0, 0};
+}
+
+void GpuTexture::UploadChangedRows(const Texture& texture) {
+    const glm::ivec2 rows = std::exchange(texture.m_ChangedRows, {0, 0});
+    const int width = texture.m_Size.x;
+    const auto all = texture.m_Pixels.pixels.begin();
+    std::vector<Rgba> changed(all + std::ptrdiff_t{rows.x} * width, all + std::ptrdiff_t{rows.y} * width);
+    Premultiply(changed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, changed.data());
+}
+
+GLuint GpuTexture::FramebufferOf(const RenderTexture& texture) {
+    GpuTexture& copy = Bind(texture, true);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (copy.m_Framebuffer)
+        return *copy.m_Framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.m_Framebuffer.emplace());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.m_Texture, 0);
+    if (texture.HasDepth()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, copy.m_Depth.emplace());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Size().x, texture.Size().y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *copy.m_Depth);
+    }
+    return *copy.m_Framebuffer;
+}
+
+} // namespace Engine

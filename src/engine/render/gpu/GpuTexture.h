@@ -1,0 +1,32 @@
+/// A texture on the graphics card, with premultiplied alpha.
+#pragma once
+
+#include "engine/render/gpu/GlObject.h"
+
+#include <optional>
+
+namespace Engine {
+
+class RenderTexture;
+class Texture;
+
+class GpuTexture : public GpuCopy {
+public:
+    /// Binds the texture to the active unit, after sending whatever the card lacks of it.
+    static GpuTexture& Bind(const Texture& texture, bool clamp);
+    /// The framebuffer that draws into the texture.
+    static GLuint FramebufferOf(const RenderTexture& texture);
+
+private:
+    void Upload(const Texture& texture, float density);
+    static void UploadChangedRows(const Texture& texture);
+
+    GlTexture m_Texture;
+    /// 0 before the first upload.
+    float m_Density = 0;
+    bool m_Clamps = false;
+    std::optional<GlFramebuffer> m_Framebuffer;
+    std::optional<GlRenderbuffer> m_Depth;
+};
+
+} // namespace Engine
