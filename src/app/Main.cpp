@@ -1,0 +1,65 @@
+/// The player's program.
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Window.h"
+#include "engine/runtime/FrameClock.h"
+#include "engine/storage/DataDirectory.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <random>
+
+namespace {
+
+using namespace Engine;
+
+/// How often a minimised game looks whether it is back.
+constexpr int PausedRate = 10;
+
+void Play(Quoril::LaunchOptions options) {
+    RuntimeOptions& runtime = options.runtime;
+    if (runtime.dataDirectory.empty())
+        runtime.dataDirectory = DataDirectory::Default("quoril");
+    runtime.seed = std::random_device()();
+    runtime.soundDevice = true;
+    runtime.browser = OpenInBrowser;
+
+    Quoril::Game game(runtime);
+    Window window({.title = "Quoril", .size = runtime.screenSize, .fullscreen = options.fullscreen});
+    const std::function<void()> draw = [&window] {
+        window.Draw();
+        window.Present();
+    };
+    FrameClock clock;
+    float seconds = 0;
+    while (!Application::IsQuitting()) {
+        seconds += clock.WaitForFrame(Application::IsPaused() ? PausedRate : Application::FrameRate());
+        PumpWindowEvents();
+        if (!Application::IsPaused())
+            game.Step(std::exchange(seconds, 0), draw);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A peer that hangs up, or a file that may not grow, is an error to handle and no reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        CLI::App parser("Quoril, a 3D action role-playing game.", "quoril");
+        Quoril::LaunchOptions options;
+        Quoril::AddLaunchOptions(parser, options);
+        if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
+            return *exitCode;
+        Play(std::move(options));
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
