@@ -1,6 +1,9 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/WindowEvents.h"
 #include "support/EngineTest.h"
+
+#include <SDL2/SDL.h>
 
 using namespace Engine;
 
@@ -56,4 +59,30 @@ TEST(Keys, AreFoundByNameOrLabel) {
         EXPECT_EQ(KeyFromName(name), key) << name;
     EXPECT_FALSE(KeyFromName("Count"));
     EXPECT_FALSE(KeyFromName(""));
+}
+
+TEST_F(InputTest, TheWindowsEventsArriveWithTheOriginAtTheBottom) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    for (SDL_Event event : {
+             SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_UP}}},
+             SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_D}}},
+             SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                 .button = SDL_BUTTON_LEFT,
+                                 .state = SDL_PRESSED,
+                                 .x = 320,
+                                 .y = 180}},
+             SDL_Event{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5f, .y = 1}},
+             SDL_Event{.type = SDL_QUIT},
+         })
+        SDL_PushEvent(&event);
+    PumpWindowEvents();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    Step();
+
+    EXPECT_EQ(Input::Axes(), Vec2(1, 1));
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(320, 540));
+    EXPECT_EQ(Input::Touches()[1].position, Vec2(640, 0));
+    EXPECT_FALSE(Input::IsKeyboardPresent());
+    EXPECT_TRUE(Application::IsQuitting());
 }

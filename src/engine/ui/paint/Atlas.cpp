@@ -78,7 +78,8 @@ void Atlas::Tidy(float screenScale) {
     m_Patches.clear();
     m_Sprites.clear();
     m_Shelves.clear();
-    m_Pages.clear();
+    // Making a page is the slow part, and a window that is being resized comes here every frame.
+    m_Pages.resize(std::min<std::size_t>(m_Pages.size(), 1));
 }
 
 Atlas::Patch Atlas::Pack(const Bitmap& picture) {
@@ -95,8 +96,8 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     for (Shelf& shelf : m_Shelves)
         if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.next.x + size.x <= PageSize)
             return shelf;
-    int top = m_Shelves.empty() ? PageSize : m_Shelves.back().next.y + m_Shelves.back().height;
-    if (top + height > PageSize) {
+    int top = m_Shelves.empty() ? 0 : m_Shelves.back().next.y + m_Shelves.back().height;
+    if (m_Pages.empty() || top + height > PageSize) {
         m_Pages.push_back(std::make_unique<Texture>("Atlas", Bitmap::Filled(glm::ivec2(PageSize), {0, 0, 0, 0})));
         top = 0;
     }
