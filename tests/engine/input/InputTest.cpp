@@ -62,7 +62,8 @@ TEST(Keys, AreFoundByNameOrLabel) {
 }
 
 TEST_F(InputTest, TheWindowsEventsArriveWithTheOriginAtTheBottom) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     for (SDL_Event event : {
              SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_UP}}},
              SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_D}}},
@@ -76,7 +77,7 @@ TEST_F(InputTest, TheWindowsEventsArriveWithTheOriginAtTheBottom) {
          })
         SDL_PushEvent(&event);
     PumpWindowEvents();
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Step();
 
     EXPECT_EQ(Input::Axes(), Vec2(1, 1));
