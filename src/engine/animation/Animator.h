@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -46,11 +47,10 @@ private:
     float NextMark(float share) const override;
     void Reached(float share) override;
 
-    void Restart();
-    void ResetParameters();
+    void Reset();
     bool Enter(int state, std::optional<float> fadeSeconds = {});
     bool TakeTransition(std::string_view trigger, std::optional<float> share);
-    void NoteCommand();
+    std::shared_ptr<const Clip> ClipOf(int state);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;

@@ -4,13 +4,11 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
-#include <vector>
+#include <string_view>
 
 namespace Engine {
 
 struct Clip;
-struct ClipEvent;
-class Model;
 
 /// Clips from a model pose the first Model on the node or below it; other clips move nodes by their path from here.
 class ClipMixer : public Component {
@@ -46,11 +44,12 @@ protected:
     void Clear();
     /// Puts the present moment of the clips on the model and the nodes.
     void Show();
-    /// The present clip's take, which may be changed; null when there is none.
-    Take* Present();
+    /// Goes on with the present clip in another take of it, which may have more events.
+    void Amend(const Take& take);
     /// There is a clip, and it has not come to its end.
     bool IsUnderWay() const;
-    Model* FindModel();
+    /// The model's clip of that name, or null.
+    std::shared_ptr<const Clip> FindModelClip(std::string_view name);
     /// Throws a Failure if the clip moves something that is not there.
     void Check(const Clip& clip) const;
 
@@ -67,8 +66,9 @@ private:
     struct Mix;
 
     void Advance();
+    bool RaiseDueEvent();
+    bool ReportDueMark();
     float RunToNextStop(float seconds);
-    void RaiseNextEvent();
 
     std::unique_ptr<Mix> m_Mix;
     float m_Speed = 1;

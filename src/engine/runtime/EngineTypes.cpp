@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/animation/Animations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
@@ -10,6 +11,7 @@ namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterRenderTypes();
+    RegisterAnimationTypes();
     RegisterPhysicsTypes();
     RegisterUiTypes();
     Register<AudioSource>("AudioSource");

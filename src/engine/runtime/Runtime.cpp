@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localization.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/ui/Ui.h"
 
 namespace Engine {
@@ -39,6 +41,8 @@ struct Runtime::Services {
     Physics physics;
     Ui ui;
     RenderWorld renderWorld;
+    TweenPool tweens;
+    Animations animations;
     Scheduler scheduler;
     Scenes scenes;
     RenderSettings renderSettings;
@@ -67,6 +71,9 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
     services.scheduler.Update(delta);
 
     services.scheduler.ResumeRoutines();
+    services.tweens.Update();
+
+    services.animations.Update();
 
     services.scheduler.LateUpdate(delta);
     services.ui.Settle();

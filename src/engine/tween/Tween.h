@@ -20,7 +20,7 @@ public:
 
     Tween() = default;
 
-    /// OutQuad unless set; a sequence, punch or shake is Linear.
+    /// OutQuad unless set; a sequence, jump, punch or shake is Linear.
     Tween SetEase(Ease ease) const;
     /// The tween takes its starting value when the delay is over.
     Tween SetDelay(float seconds) const;

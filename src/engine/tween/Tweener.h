@@ -25,7 +25,6 @@ public:
     /// Has `method` called by name on `receiver` whenever a run ends; nothing is called for null or an empty name.
     void SetFinishCall(Node* receiver, std::string_view method);
 
-    void OnEnable() override;
     void OnUpdate(float delta) override;
 
     float m_Delay = 0;
