@@ -1,10 +1,11 @@
 #include "engine/render/StaticBatch.h"
 
+#include "engine/model/ModelFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/drawing/DrawList.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Type.h"
 
 #include <algorithm>
 
@@ -24,19 +25,45 @@ bool CanMerge(const MeshRenderer& renderer) {
 
 } // namespace
 
+/// Copies of one model, which need no nodes.
+struct StaticBatch::Prop {
+    static Prop Read(const Reader& reader) {
+        constexpr std::size_t NumbersPerCopy = 5;
+        reader.AllowOnly({"model", "placements"});
+        Prop prop{reader["model"].As<Asset<ModelFile>>()};
+        const auto numbers = reader["placements"].As<std::vector<float>>();
+        if (!prop.model || numbers.size() % NumbersPerCopy != 0)
+            reader.Fail("a prop needs a model, and x, y, z, yaw and scale for each copy");
+        for (std::span<const float> n = numbers; !n.empty(); n = n.subspan(NumbersPerCopy))
+            prop.placements.push_back(Compose({n[0], n[1], n[2]}, AngleAxis(n[3], Axis::Up), Vec3(n[4])));
+        return prop;
+    }
+
+    Asset<ModelFile> model;
+    std::vector<Mat4> placements;
+};
+
+/// One part of a mesh at one place.
 struct StaticBatch::Member {
+    Asset<Mesh> mesh;
+    Mesh::Part part;
+    Asset<Material> material;
+    Mat4 world;
+    bool shown = true;
+};
+
+/// A renderer whose parts are members, as it was when they were gathered.
+struct StaticBatch::Watched {
     /// Null once it has left.
     Ref<MeshRenderer> renderer;
     unsigned revision, edits;
-    bool shown;
-    std::vector<std::size_t> chunks;
+    std::size_t firstMember, memberCount;
 };
 
 struct StaticBatch::Chunk {
-    /// What one member adds: a whole part of its mesh, or those of the part's triangles that lie here.
+    /// What one member adds: those of its triangles that lie here, or all of them if none is listed.
     struct Piece {
         std::size_t member;
-        Mesh::Part part;
         std::vector<std::uint32_t> triangles;
     };
 
@@ -47,6 +74,8 @@ struct StaticBatch::Chunk {
     /// Null until it is seen, and again when a member changes.
     std::unique_ptr<Mesh> mesh;
 };
+
+void StaticBatch::Describe(Type<StaticBatch>& type) { type.Field("props", &StaticBatch::m_Props); }
 
 StaticBatch::StaticBatch() = default;
 StaticBatch::~StaticBatch() = default;
@@ -63,9 +92,10 @@ void StaticBatch::OnDisable() {
 }
 
 void StaticBatch::Release() {
-    for (const Member& member : m_Members)
-        if (member.renderer)
-            member.renderer->m_Merged = false;
+    for (const Watched& watched : m_Watched)
+        if (watched.renderer)
+            watched.renderer->m_Merged = false;
+    m_Watched.clear();
     m_Members.clear();
     m_Chunks.clear();
     m_GatheredAt.reset();
@@ -74,69 +104,87 @@ void StaticBatch::Release() {
 void StaticBatch::Refresh() {
     if (m_GatheredAt != GetNode().Revision())
         Gather();
-    for (Member& member : m_Members) {
-        MeshRenderer* renderer = member.renderer;
-        if (renderer && (renderer->m_Edits != member.edits || renderer->Tint() != Color::White() ||
-                         renderer->GetNode().Revision() != member.revision)) {
+    for (Watched& watched : m_Watched) {
+        MeshRenderer* renderer = watched.renderer;
+        if (renderer && (renderer->m_Edits != watched.edits || renderer->Tint() != Color::White() ||
+                         renderer->GetNode().Revision() != watched.revision)) {
             renderer->m_Merged = false;
-            member.renderer = renderer = nullptr;
+            watched.renderer = renderer = nullptr;
         }
-        const bool shown = renderer && renderer->IsRunning();
-        if (std::exchange(member.shown, shown) != shown)
-            for (const std::size_t chunk : member.chunks)
-                m_Chunks[chunk].mesh.reset();
+        for (std::size_t i = 0; i < watched.memberCount; ++i)
+            Show(watched.firstMember + i, renderer && renderer->IsRunning());
     }
+}
+
+void StaticBatch::Show(std::size_t member, bool shown) {
+    if (std::exchange(m_Members[member].shown, shown) == shown)
+        return;
+    for (Chunk& chunk : m_Chunks)
+        if (std::ranges::find(chunk.pieces, member, &Chunk::Piece::member) != chunk.pieces.end())
+            chunk.mesh.reset();
 }
 
 void StaticBatch::Gather() {
     Release();
     m_GatheredAt = GetNode().Revision();
-    std::vector<MeshRenderer*> renderers = GetNode().GetAllBelow<MeshRenderer>(Search::All);
-    std::erase_if(renderers, [this](const MeshRenderer* renderer) {
-        return renderer->m_Merged || renderer->GetNode().Layer() != GetNode().Layer() || !CanMerge(*renderer);
-    });
-    // Seen from above, tall things hide the ground, whose pixels are then spared.
-    std::ranges::stable_sort(renderers, std::greater(), [](const MeshRenderer* renderer) {
-        return renderer->GetNode().ToWorld(renderer->GetMesh()->GetBounds().Center()).y;
-    });
-    for (MeshRenderer* renderer : renderers)
-        Enlist(*renderer);
+    GatherProps();
+    GatherRenderers();
+    // Seen from above, tall things hide the ground; drawn first, they spare its pixels.
+    std::vector<std::pair<float, std::size_t>> heights;
+    for (const Member& member : m_Members)
+        heights.emplace_back((member.world * Vec4(member.mesh->GetBounds().Center(), 1)).y, heights.size());
+    std::ranges::sort(heights, std::greater());
+    for (const auto& [height, member] : heights)
+        Enlist(member);
 }
 
-void StaticBatch::Enlist(MeshRenderer& renderer) {
-    const Mesh& mesh = *renderer.GetMesh();
-    const Node& node = renderer.GetNode();
-    const std::size_t index = m_Members.size();
-    m_Members.push_back({&renderer, node.Revision(), renderer.m_Edits, renderer.IsRunning(), {}});
-    renderer.m_Merged = true;
+void StaticBatch::GatherProps() {
+    for (const Prop& prop : m_Props)
+        for (const Mat4& placement : prop.placements)
+            for (const ModelFile::Piece& piece : prop.model->pieces)
+                for (std::size_t part = 0; part < piece.mesh->PartCount(); ++part)
+                    m_Members.push_back({piece.mesh, piece.mesh->GetPart(part), piece.materials[part],
+                                         GetNode().WorldMatrix() * placement});
+}
 
-    const Bounds whole = mesh.GetBounds().Transformed(node.WorldMatrix());
-    for (std::size_t number = 0; number < mesh.PartCount(); ++number) {
-        const Mesh::Part part = mesh.GetPart(number);
-        const Asset<Material> material = renderer.SharedMaterial(std::min(number, renderer.MaterialCount() - 1));
-        const auto pieceFor = [&](const Bounds& bounds) -> Chunk::Piece& {
-            Chunk& chunk = ChunkAt(bounds.Center(), material);
-            chunk.bounds.Include(bounds.min);
-            chunk.bounds.Include(bounds.max);
-            if (chunk.pieces.empty() || chunk.pieces.back().member != index ||
-                chunk.pieces.back().part.first != part.first) {
-                chunk.pieces.push_back({index, part, {}});
-                m_Members[index].chunks.push_back(&chunk - m_Chunks.data());
-            }
-            return chunk.pieces.back();
-        };
-        if (std::max(whole.Size().x, whole.Size().z) <= ChunkSide) {
-            if (!whole.IsEmpty())
-                pieceFor(whole);
+void StaticBatch::GatherRenderers() {
+    for (MeshRenderer* renderer : GetNode().GetAllBelow<MeshRenderer>(Search::All)) {
+        const Node& node = renderer->GetNode();
+        if (renderer->m_Merged || node.Layer() != GetNode().Layer() || !CanMerge(*renderer))
             continue;
-        }
-        for (std::uint32_t first = 0; first + 2 < part.count; first += 3) {
-            const std::span<const std::uint32_t> corners = mesh.IndicesOf({part.first + first, 3});
-            Bounds triangle;
-            for (const std::uint32_t corner : corners)
-                triangle.Include(node.ToWorld(mesh.vertices[corner].position));
-            std::ranges::copy(corners, std::back_inserter(pieceFor(triangle).triangles));
-        }
+        const Asset<Mesh>& mesh = renderer->GetMesh();
+        renderer->m_Merged = true;
+        m_Watched.push_back({renderer, node.Revision(), renderer->m_Edits, m_Members.size(), mesh->PartCount()});
+        for (std::size_t part = 0; part < mesh->PartCount(); ++part)
+            m_Members.push_back({mesh, mesh->GetPart(part),
+                                 renderer->SharedMaterial(std::min(part, renderer->MaterialCount() - 1)),
+                                 node.WorldMatrix(), renderer->IsRunning()});
+    }
+}
+
+void StaticBatch::Enlist(std::size_t index) {
+    const Member& member = m_Members[index];
+    const auto pieceFor = [&](const Bounds& bounds) -> Chunk::Piece& {
+        Chunk& chunk = ChunkAt(bounds.Center(), member.material);
+        chunk.bounds.Include(bounds.min);
+        chunk.bounds.Include(bounds.max);
+        if (chunk.pieces.empty() || chunk.pieces.back().member != index)
+            chunk.pieces.push_back({index, {}});
+        return chunk.pieces.back();
+    };
+    const Bounds whole = member.mesh->GetBounds().Transformed(member.world);
+    if (whole.IsEmpty())
+        return;
+    if (std::max(whole.Size().x, whole.Size().z) <= ChunkSide) {
+        pieceFor(whole);
+        return;
+    }
+    for (std::uint32_t first = 0; first + 2 < member.part.count; first += 3) {
+        const std::span<const std::uint32_t> corners = member.mesh->IndicesOf({member.part.first + first, 3});
+        Bounds triangle;
+        for (const std::uint32_t corner : corners)
+            triangle.Include(member.world * Vec4(member.mesh->vertices[corner].position, 1));
+        std::ranges::copy(corners, std::back_inserter(pieceFor(triangle).triangles));
     }
 }
 
@@ -150,13 +198,10 @@ StaticBatch::Chunk& StaticBatch::ChunkAt(Vec3 point, const Asset<Material>& mate
 
 void StaticBatch::Merge(Chunk& chunk) const {
     chunk.mesh = std::make_unique<Mesh>();
-    for (const Chunk::Piece& piece : chunk.pieces) {
-        if (const Member& member = m_Members[piece.member]; member.shown) {
-            const Mesh& mesh = *member.renderer->GetMesh();
-            chunk.mesh->Append(mesh, piece.triangles.empty() ? mesh.IndicesOf(piece.part) : piece.triangles,
-                               member.renderer->GetNode().WorldMatrix());
-        }
-    }
+    for (const auto& [index, triangles] : chunk.pieces)
+        if (const Member& member = m_Members[index]; member.shown)
+            chunk.mesh->Append(*member.mesh, triangles.empty() ? member.mesh->IndicesOf(member.part) : triangles,
+                               member.world);
     chunk.mesh->Changed();
 }
 

@@ -1,16 +1,16 @@
-/// Draws the opaque meshes below its node as a few large ones, cut into squares of ground that are culled separately.
+/// Draws its props and the opaque meshes below its node as a few large meshes, one for each square of ground.
 #pragma once
 
 #include "engine/render/Renderer.h"
 
 namespace Engine {
 
-class MeshRenderer;
-
 /// Nothing is merged until it is first seen. The merged renderers still work as ever: one that is hidden vanishes, and
 /// one that is moved, tinted or given another material leaves the batch for good.
 class StaticBatch : public Renderer {
 public:
+    static void Describe(Type<StaticBatch>& type);
+
     StaticBatch();
     ~StaticBatch() override;
 
@@ -22,16 +22,23 @@ public:
     void OnDisable() override;
 
 private:
+    struct Prop;
     struct Member;
+    struct Watched;
     struct Chunk;
 
+    void Show(std::size_t member, bool shown);
     void Gather();
-    void Enlist(MeshRenderer& renderer);
+    void GatherProps();
+    void GatherRenderers();
+    void Enlist(std::size_t index);
     Chunk& ChunkAt(Vec3 point, const Asset<Material>& material);
     void Merge(Chunk& chunk) const;
     void Release();
 
+    std::vector<Prop> m_Props;
     std::vector<Member> m_Members;
+    std::vector<Watched> m_Watched;
     std::vector<Chunk> m_Chunks;
     /// The node's revision when the members were gathered.
     std::optional<unsigned> m_GatheredAt;

@@ -1,5 +1,6 @@
 #include "engine/render/assets/Mesh.h"
 
+#include "engine/model/ModelFile.h"
 #include "engine/render/assets/Shapes.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void Codec<Asset<Mesh>>::Read(const Reader& reader, Asset<Mesh>& mesh) {
     else if (reader.IsObject())
         mesh = Shapes::Make(Shapes::Band::Read(reader));
     else if (!(mesh = Shapes::Find(reader.Text())))
-        reader.Fail("there is no shape \"" + reader.Text() + "\"");
+        mesh = reader.As<Asset<ModelFile>>()->WholeMesh();
 }
 
 } // namespace Engine

@@ -1,0 +1,271 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/assets/Material.h"
+#include "engine/render/assets/Shapes.h"
+#include "engine/render/assets/Texture.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/overlay/Overlay.h"
+#include "engine/render/overlay/OverlayPainter.h"
+#include "engine/scene/Type.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Black = Color::Black();
+
+MATCHER_P(Shows, color, "") { return glm::distance(Vec3(arg), Vec3(color.ToVec4())) < 0.04f; }
+
+struct Sketch : Overlay {
+    float OverlayDepth() const override { return depth; }
+    void Paint(OverlayPainter& painter) override { paint(painter); }
+
+    float depth = 1;
+    std::function<void(OverlayPainter&)> paint;
+};
+
+struct FixedSkin : SkinSource {
+    std::span<const Mat4> SkinMatrices() override { return matrices; }
+
+    std::vector<Mat4> matrices;
+};
+
+/// A camera sees x and y from -4 to 4, ten pixels to the unit, in light that leaves colours as they are.
+class Picture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
+        m_Camera = Spawn(R"({ "position": [0, 0, -10], "components": {
+            "Camera": { "orthographic": true, "orthographicSize": 4, "background": "#000000" },
+            "Environment": { "ambient": "#ffffff", "sky": "#000000", "keyIntensity": 0 } } })")
+                       .Get<Camera>();
+    }
+
+    static MeshRenderer& Quad(Vec3 place, std::string_view material, Node* parent = nullptr) {
+        Node& node = Spawn(
+            fmt::format(
+                R"({{ "scale": 2, "components": {{ "MeshRenderer": {{ "mesh": "Quad", "material": {{ {} }} }} }} }})",
+                material),
+            parent);
+        node.SetPosition(place);
+        return *node.Get<MeshRenderer>();
+    }
+
+    static Asset<Texture> Column(Color top, Color bottom) {
+        const Rgba above = Rgba::From(top), below = Rgba::From(bottom);
+        return std::make_shared<Texture>("Column", Bitmap{{1, 4}, {above, above, below, below}});
+    }
+
+    Vec4 At(float x, float y) {
+        return m_Window->Screenshot()
+            .At(static_cast<int>(40 + x * 10), static_cast<int>(40 - y * 10))
+            .ToColor()
+            .ToVec4();
+    }
+
+    std::optional<Window> m_Window;
+    Camera* m_Camera = nullptr;
+};
+
+TEST_F(Picture, NearHidesFarAndOnlyFrontsShow) {
+    Quad({2, 2, 0}, R"("color": "#ff0000")");
+    Quad({1, 2, 1}, R"("color": "#00ff00")");
+    Quad({-2, 2, 0}, "").GetNode().SetRotation(AngleAxis(180, Axis::Up));
+    Quad({-2, -2, 0}, R"("color": "#0000ff")").GetNode().SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(At(1.5f, 2), Shows(Red));
+    EXPECT_THAT(At(0.5f, 2), Shows(Green));
+    EXPECT_THAT(At(-2, 2), Shows(Black));
+    EXPECT_THAT(At(-2, -2), Shows(Blue)) << "a mirrored mesh keeps its front";
+}
+
+TEST_F(Picture, MaterialsBlendOverWhatIsBehind) {
+    Quad({0, 0, 0}, R"("color": "#0000ff")");
+    const std::tuple<const char*, float, Color> cases[] = {
+        {R"("shader": "Transparent/Diffuse", "color": "#ff000080")", -1, {0.5f, 0, 0.5f}},
+        {R"("shader": "Unlit/Transparent", "color": "#ff000080")", -1, {0.5f, 0, 0.5f}},
+        {R"("shader": "Effect/Additive", "color": "#ff000080")", -1, {0.5f, 0, 1}},
+        {R"("shader": "Effect/Additive", "color": "#ff0000")", 1, Blue},
+        {R"("shader": "Unlit/Transparent", "color": "#ff0000", "queue": 1000001)", 1, Red},
+        {R"("shader": "Custom/OutlineShader", "_OutlineColor": "#ff000000")", -1, Blue},
+    };
+    for (const auto& [material, z, expected] : cases) {
+        Node& node = Quad({0, 0, z}, material).GetNode();
+        EXPECT_THAT(At(0, 0), Shows(expected)) << material;
+        node.Destroy();
+    }
+}
+
+TEST_F(Picture, EveryShippedShaderDraws) {
+    for (const std::string& path : Resources::List<Shader>()) {
+        Node& node = Quad({}, fmt::format(R"("shader": "{}", "texture": "Textures/Effects/Blob")",
+                                          Resources::Load<Shader>(path)->name))
+                         .GetNode();
+        Spawn(R"({ "components": { "Light": {}, "LightMapArea": { "texture": "Textures/Effects/Blob" } } })", &node);
+        EXPECT_GT(At(0, 0).r, 0.1f) << path;
+        node.Destroy();
+    }
+}
+
+TEST_F(Picture, AFlashTintsOnlyTheRendererThatOwnsTheMaterial) {
+    MeshRenderer& flashed = Quad({-2, 0, 0}, R"("color": "#000000")");
+    Quad({2, 0, 0}, "").SetMaterial(flashed.SharedMaterial());
+    flashed.OwnMaterial()->SetColor("_AddColor", Color::White());
+    EXPECT_GT(At(-2, 0).g, 0.5f);
+    EXPECT_THAT(At(2, 0), Shows(Black));
+}
+
+TEST_F(Picture, FogTakesItsShareInEveryMode) {
+    Quad({0, 0, 0}, R"("color": "#ff0000")");
+    for (const auto& [mode, clarity] :
+         {std::pair{FogMode::Linear, 0.75f}, {FogMode::Exponential, 0.607f}, {FogMode::ExponentialSquared, 0.779f}}) {
+        RenderSettings::GetFog() = {
+            .enabled = true, .mode = mode, .color = Blue, .density = 0.05f, .start = 5, .end = 25};
+        EXPECT_THAT(At(0, 0), Shows((Color{clarity, 0, 1 - clarity}))) << EnumName(mode);
+    }
+}
+
+TEST_F(Picture, TheLightMapTurnsWithItsNodeAndSparesWhatGlows) {
+    m_Camera->GetNode().SetPosition({0, 10, 0});
+    m_Camera->GetNode().SetRotation(FromEuler({90, 0, 0}));
+    Node& map = Spawn(R"({ "scale": 8, "components": { "LightMapArea": { "min": -0.5, "max": 0.5 },
+        "MeshRenderer": { "mesh": "Plane", "material": { "color": "#808080", "glowInAlpha": true } } } })");
+    RenderSettings::SetLightMap(Column(Red, {0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(At(0, -3), Shows(Red));
+    EXPECT_THAT(At(0, 3), Shows((Color{0.5f, 0.5f, 0.5f})));
+    map.SetRotation(AngleAxis(90, Axis::Up));
+    EXPECT_THAT(At(-3, 0), Shows(Red));
+
+    Mesh& mesh = *map.Get<MeshRenderer>()->OwnMesh();
+    for (Mesh::Vertex& vertex : mesh.vertices)
+        vertex.color.a = 0;
+    mesh.Changed();
+    EXPECT_GT(At(-3, 0).g, 0.5f);
+}
+
+TEST_F(Picture, SkinsBendAlikeInEveryProgramAndWhenBaked) {
+    for (const auto& [jointCount, weight] : {std::pair{2, 1.0f}, {2, 0.5f}, {100, 1.0f}}) {
+        const auto mesh = std::make_shared<Mesh>(*Shapes::Quad());
+        mesh->bindings.assign(4, {{static_cast<std::uint16_t>(jointCount - 1), 0}, {weight, 1 - weight, 0, 0}});
+        const auto skin = std::make_shared<FixedSkin>();
+        skin->matrices.assign(jointCount, Mat4(1));
+        skin->matrices.back() = Compose({2 / weight, 0, 0}, Quat(), Vec3(1));
+        auto& renderer = Spawn(R"({ "position": [0, 2, 0] })").Add<SkinnedMeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.SetSkin(skin);
+        renderer.SetMaterial(std::make_shared<Material>());
+        EXPECT_THAT(At(2, 2), Shows(Color::White())) << jointCount << " joints, weight " << weight;
+        EXPECT_THAT(renderer.BakeMesh()->GetBounds().Center(), IsNear(Vec3(2, 0, 0), 0.001f));
+        renderer.GetNode().Destroy();
+    }
+}
+
+TEST_F(Picture, ACameraFillsATextureTheRightWayUpWithItsLayersOnly) {
+    const auto texture = std::make_shared<RenderTexture>("Film", glm::ivec2(32));
+    Node& film = Spawn(R"({ "position": [0, 0, -10], "components": { "Camera": {
+        "orthographic": true, "orthographicSize": 2, "layers": [7], "background": "#0000ff" } } })");
+    film.Get<Camera>()->target = texture;
+    Quad({0, 1, 0}, R"("color": "#ff0000")").GetNode().SetLayer(7);
+    m_Camera->layers = LayerMask::Of(0);
+    Quad({0, 0, 0}, "").OwnMaterial()->texture = texture;
+    EXPECT_THAT(At(0, 0.5f), Shows(Red));
+    EXPECT_THAT(At(0, -0.5f), Shows(Blue));
+    EXPECT_THAT(At(0, 1.5f), Shows(Black));
+}
+
+TEST_F(Picture, ABatchIsOneCallYetItsRenderersCanStillChange) {
+    Node& map = Spawn(R"({ "components": { "StaticBatch": {} } })");
+    MeshRenderer& hidden = Quad({1, 1, 0}, "", &map);
+    MeshRenderer& moved = Quad({1, 3, 0}, "", &map);
+    MeshRenderer& painted = Quad({3, 1, 0}, "", &map);
+    MeshRenderer& destroyed = Quad({3, 3, 0}, "", &map);
+    Quad({100, 0, 0}, "", &map);
+    const FrameStats stats = m_Window->Draw();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 8);
+
+    hidden.GetNode().SetActive(false);
+    moved.GetNode().SetPosition({-2, -2, 0});
+    painted.OwnMaterial()->color = Red;
+    destroyed.GetNode().Destroy();
+    for (const Vec2& gone : {Vec2(1, 1), Vec2(1, 3), Vec2(3, 3)})
+        EXPECT_THAT(At(gone.x, gone.y), Shows(Black));
+    EXPECT_THAT(At(-2, -2), Shows(Color::White()));
+    EXPECT_THAT(At(3, 1), Shows(Red));
+    hidden.GetNode().SetActive(true);
+    EXPECT_THAT(At(1, 1), Shows(Color::White()));
+}
+
+TEST_F(Picture, UnlitMeshesWithMaterialsOfTheirOwnShareACall) {
+    const Asset<Texture> texture = Column(Red, Green);
+    for (const float x : {-2.0f, 2.0f}) {
+        Material& material = *Quad({x, 0, 0}, R"("shader": "Unlit/Transparent")").OwnMaterial();
+        material.texture = texture;
+        material.textureScale = {1, 0.5f};
+        material.textureOffset = {0, x < 0 ? 0 : 0.5f};
+    }
+    EXPECT_EQ(m_Window->Draw().drawCalls, 1);
+    EXPECT_THAT(At(-2, 0), Shows(Red));
+    EXPECT_THAT(At(2, 0), Shows(Green));
+}
+
+TEST_F(Picture, OverlaysKeepPaintersOrderWhileTheyBatchAndClip) {
+    const auto texture = std::make_shared<Texture>("Atlas", Bitmap::Filled({1, 1}, Rgba::From(Green)));
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {
+        painter.Quad(nullptr, {{0, 0}, {20, 20}}, Red);
+        painter.Quad(texture.get(), {{0, 0}, {40, 10}});
+        painter.Quad(nullptr, {{60, 0}, {80, 20}}, Red);
+        painter.Quad(nullptr, {{30, 0}, {40, 20}}, Blue);
+        painter.SetClip(Box2{{0, 60}, {40, 80}});
+        painter.Quad(nullptr, {{0, 40}, {80, 80}}, Blue);
+    };
+    EXPECT_EQ(m_Window->Draw().drawCalls, 4);
+    EXPECT_THAT(At(-3.5f, -3.5f), Shows(Green));
+    EXPECT_THAT(At(-0.5f, -3.5f), Shows(Blue));
+    EXPECT_THAT(At(-2, 3), Shows(Blue));
+    EXPECT_THAT(At(2, 3), Shows(Black));
+    texture->Write({0, 0}, Bitmap::Filled({1, 1}, Rgba::From(Red)));
+    EXPECT_THAT(At(-1.5f, -3.5f), Shows(Red));
+}
+
+TEST_F(Picture, AnEmbeddedRendererLiesBetweenTheShapesAroundItAndNoCameraDrawsIt) {
+    MeshRenderer& model = Quad({2, 2, 0}, R"("shader": "Unlit/Opaque", "color": "#ff0000")");
+    auto& sketch = Spawn("{}").Add<Sketch>();
+    sketch.paint = [&](OverlayPainter& painter) {
+        painter.Quad(nullptr, {{0, 0}, {40, 40}}, Blue);
+        painter.Embed(model, Compose(Vec3(0), Quat(), Vec3(10)));
+        painter.Quad(nullptr, {{20, 0}, {40, 40}}, Green);
+    };
+    EXPECT_THAT(At(-2.5f, -2), Shows(Red));
+    EXPECT_THAT(At(-1.5f, -2), Shows(Green));
+    EXPECT_THAT(At(2, 2), Shows(Black));
+    sketch.depth = -1;
+    EXPECT_THAT(At(-2.5f, -2), Shows(Black)) << "the camera now comes later and wipes it";
+}
+
+TEST_F(Picture, ResourcesOutliveAWindowAndDrawInTheNext) {
+    Quad({}, "").OwnMaterial()->texture = Column(Red, Green);
+    m_Window->Draw();
+    m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
+    EXPECT_THAT(At(0, 0.5f), Shows(Red));
+}
+
+using Textures = EngineTest;
+
+TEST_F(Textures, KnowTheirSizeUndecodedAndNameADamagedFile) {
+    WriteContent("Boxed.svg", R"(<svg stroke-width="3" viewBox="0 0 40 20"><rect width="40" height="20"/></svg>)");
+    WriteContent("Garbled.png", "not a picture");
+    WriteContent("Cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\1\2\0\0\0\3", 24));
+    Restart();
+    EXPECT_EQ(Resources::Require<Texture>("Boxed")->Size(), glm::ivec2(40, 20));
+    EXPECT_EQ(Resources::Require<Texture>("Boxed")->Decode(2).size, glm::ivec2(80, 40));
+    EXPECT_EQ(Resources::Require<Texture>("Cut")->Size(), glm::ivec2(258, 3));
+    EXPECT_THAT(FailureOf([] { Resources::Require<Texture>("Cut")->Decode(); }), HasSubstr("Cut.png"));
+    EXPECT_THAT(FailureOf([] { Resources::Load<Texture>("Garbled"); }), HasSubstr("Garbled.png"));
+}
+
+} // namespace
