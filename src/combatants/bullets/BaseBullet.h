@@ -1,0 +1,91 @@
+/// A pooled projectile. It flies straight on, or waits and then falls, until its distance or its hits are used up.
+#pragma once
+
+#include "actors/effects/ParticleGroup.h"
+#include "actors/objects/BaseActor.h"
+
+namespace Engine {
+class SphereCollider;
+} // namespace Engine
+
+namespace Quoril {
+
+class BaseCharacter;
+struct Blow;
+
+class BaseBullet : public BaseActor {
+public:
+    static void Describe(Engine::Type<BaseBullet>& type);
+
+    void OnLoaded() override;
+    void Init(int uid) override;
+    void Enable(Vec3 pos) override;
+    void UpdateObj(float delta) override;
+
+    /// With a `dropDelay` the bullet hangs at `origin` for that long before it sets off.
+    void Shoot(int shooterTeamId, std::string_view shooter, Vec3 origin, Vec3 dir, float damageRate, float dropDelay);
+    /// Scales the particles and the hit sphere.
+    void SetScale(float scale);
+    void SetAttackedEffTime(float time) { m_AttackedEffTime = time; }
+    void SetAttackerType(AttackerT attackerType) { m_AttackerType = attackerType; }
+    void SetAttackerSkillId(SkillID skillId) { m_HeroSkillID = skillId; }
+    void SetForceDmgInfo(DmgAttT type, float addRate, float debuffTime);
+
+    const std::string& GetShooter() const { return m_Shooter; }
+    int GetCtrlId() const { return m_CtrlId; }
+    bool IsAttackedObjs(const Node& obj) const;
+    /// What a hit of this shot is.
+    Blow GetBlow() const;
+
+protected:
+    /// Counts `enemy` as pierced and hits it. False, with nothing done, when the bullet is spent or has hit it before.
+    bool Pierce(BaseCharacter& enemy);
+    void Hit(BaseCharacter& enemy);
+
+    int m_ShooterTeamId = 0;
+    int m_CurPierceCount = 0;
+    Ref<Engine::SphereCollider> m_SphereCol;
+
+private:
+    void UpdateDrop(float delta);
+    void Land();
+    void PlayDropHitEff(Vec3 position) const;
+    void PlaceGroundMark();
+    Engine::Routine DropStone();
+
+    float m_MoveSpeed = 0;
+    /// Counted from the speed, so it also runs out for a bullet that has stopped.
+    float m_Distance = 0;
+    int m_PierceCount = 1;
+    float m_ForceScalar = 0;
+    AttackedEffT m_AttEffT = AttackedEffT::NOR;
+    int m_HitSndId = -1;
+    int m_CtrlId = 0;
+    /// The bullet does not fly: it marks the ground, and a stone strikes there a moment later.
+    bool m_bDropMarker = false;
+    /// The landing's effect, of the family m_EffT, and its sound.
+    int m_DropHitEffId = -1;
+    int m_DropHitSndId = -1;
+    EffT m_EffT = EffT::PublicEffect;
+    /// A child that lies on the ground below a falling bullet.
+    Ref<Node> m_GroundMark;
+
+    ParticleGroup m_PSystems;
+    float m_BaseRadius = 0;
+
+    // One shot
+    std::string m_Shooter;
+    float m_DamageRate = 0;
+    AttackerT m_AttackerType = AttackerT::MonSkill;
+    SkillID m_HeroSkillID = SkillID::None;
+    float m_AttackedEffTime = 0;
+    DmgAttT m_ForceDmgAttType = DmgAttT::None;
+    float m_ForceDmgAddRate = 0;
+    float m_ForceDebuffTime = 0;
+    float m_DropDelay = 0;
+    float m_MoveDistance = 0;
+    bool m_bLanded = false;
+    std::vector<Ref<Node>> m_AttackedObjs;
+};
+
+} // namespace Quoril
