@@ -1,7 +1,10 @@
 #include "playtest/ContentCheck.h"
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/clips/Clip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/TextFile.h"
+#include "engine/model/ModelFile.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Shader.h"
 #include "engine/render/assets/Texture.h"
@@ -57,7 +60,7 @@ void CheckSound(const AudioClip& clip, const std::string& path) {
 
 int CheckContent() {
     Checker checker;
-    checker.Load<Document, TextFile, Font, Sprite, Shader, Material>();
+    checker.Load<Document, TextFile, Font, Sprite, Shader, Material, ModelFile, Clip, AnimatorController>();
     checker.Each<Texture>([](const Texture& texture, const std::string&) { texture.Decode(); });
     checker.Each<Template>([](const Template& source, const std::string&) { source.InstantiateInactive().Destroy(); });
     checker.Each<AudioClip>(CheckSound);
