@@ -1,0 +1,16 @@
+/// A component that lasts for the whole run, for routines that belong to no scene.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Quoril {
+
+class UtilManager : public Engine::Component {
+public:
+    static UtilManager& Instance();
+
+private:
+    static inline Engine::Ref<UtilManager> gInstance;
+};
+
+} // namespace Quoril

@@ -1,0 +1,44 @@
+/// All of the player's progress. Its JSON text is a file format: the members' names and order must stay.
+#pragma once
+
+#include "core/profile/HeroInfo.h"
+
+#include <optional>
+#include <string>
+
+namespace Quoril {
+
+struct SlotStateSave {
+    /// The item's index in PossibleItems.
+    int ItemDataIndex = 0;
+    int Count = 0;
+
+    bool operator==(const SlotStateSave&) const = default;
+};
+
+struct SavesQB {
+    int idSave = 0;
+    bool isFirstSession = true;
+    std::string language = "ru";
+    bool promptDone = false;
+    std::optional<std::vector<HeroInfo>> HeroesInfo;
+    int Gold = 0;
+    int Ruby = 0;
+    int FSPoint = 0;
+    JobType ActiveJob = JobType::WARRIOR;
+    std::optional<std::vector<SlotStateSave>> SavedInventorySlots;
+    std::map<JobType, bool> BoughtJobs;
+    int RewardStreak = 0;
+    std::optional<std::string> RewardLastClaimTime;
+    int SpinsCount = 3;
+    std::vector<int> OpenedBoxes;
+    /// By scene name.
+    std::map<std::string, bool> ShowedTips;
+
+    std::string ToJson() const;
+    /// None for a text that is no JSON object. A member of the wrong form keeps its default, with a warning.
+    static std::optional<SavesQB> FromJson(std::string_view text);
+    bool operator==(const SavesQB&) const = default;
+};
+
+} // namespace Quoril

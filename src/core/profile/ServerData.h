@@ -1,0 +1,44 @@
+/// Keeps the save record: it is loaded at its first use, and saved whole by whoever changes it.
+#pragma once
+
+#include "core/profile/SavesQB.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Quoril {
+
+class ServerData : public Engine::Component {
+public:
+    static constexpr std::string_view _saveKey = "SavesData";
+
+    /// What became of a save that could not be read.
+    enum class Damage { None, EarlierSaveUsed, StartedAnew };
+
+    static inline Engine::Event<> Loaded;
+
+    static SavesQB& SavesData();
+    static SavesQB LoadSavedData();
+    static void Save();
+    static const std::optional<std::vector<HeroInfo>>& GetHeroesInfo() { return SavesData().HeroesInfo; }
+    static void SaveHeroesInfo(const std::vector<HeroInfo>& info);
+
+    /// The player is told of anything but None.
+    static Damage GetDamage();
+
+    void OnCreate() override;
+
+private:
+    static inline std::optional<SavesQB> _savesData;
+    static inline Engine::Ref<ServerData> _instance;
+    static inline Damage m_Damage = Damage::None;
+};
+
+/// A button's way to wipe the preference store. The record in memory stays.
+class ClearSaves : public Engine::Component {
+public:
+    static void Describe(Engine::Type<ClearSaves>& type);
+
+    void Clear();
+};
+
+} // namespace Quoril
