@@ -10,6 +10,7 @@ pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis og
 
 find_package(Bullet REQUIRED)
 find_package(glm REQUIRED)
+find_package(PNG REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 find_package(nlohmann_json REQUIRED)

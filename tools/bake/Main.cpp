@@ -1,6 +1,8 @@
 #include "bake/Families.h"
 #include "bake/driver/Baker.h"
 #include "bake/driver/Cache.h"
+#include "bake/driver/Files.h"
+#include "bake/preview/Preview.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -22,6 +24,16 @@ int BakeFolder(const std::filesystem::path& art, Bake::BakeOptions options) {
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+CLI::App& AddPreviewCommand(CLI::App& app, Bake::PreviewRequest& request, std::filesystem::path& picture) {
+    CLI::App& command = *app.add_subcommand("preview", "Draws what a recipe makes")->fallthrough();
+    command.add_option("subject", request.subject, "A recipe file, or the path of a model, texture or map")->required();
+    command.add_option("picture", picture, "The PNG file to write")->required();
+    command.add_option("--clip", request.clips, "Clips to show as strips, or \"all\"")->delimiter(',');
+    command.add_option("--from", request.from, "The camera's YAW,PITCH")->delimiter(',')->expected(2);
+    command.add_option("--at", request.at, "X,Z of a place on a map; may be repeated")->delimiter(',');
+    return command;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,10 +45,17 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "The folder to bring up to date")->capture_default_str();
     app.add_option("--cache", options.cache, "Where checkouts share what they baked; \"\" for nowhere");
     app.add_option("-j,--jobs", options.threads, "How many things to bake at once");
+    Bake::PreviewRequest request;
+    std::filesystem::path picture;
+    const CLI::App& preview = AddPreviewCommand(app, request, picture);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return BakeFolder(art, options);
+        if (!preview.parsed())
+            return BakeFolder(art, options);
+        request.art = art;
+        Bake::WriteFile(picture, Bake::Preview(request).ToPng());
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,0 +1,39 @@
+#include "bake/RecipeJobs.h"
+
+#include "bake/language/Library.h"
+#include "bake/model/GltfWriter.h"
+#include "bake/texture/TextureBuilder.h"
+
+#include <memory>
+
+namespace Bake {
+namespace {
+
+/// What the jobs share, for as long as one of them lives.
+struct Workshop {
+    Library library;
+    ModelStore models;
+};
+
+std::vector<Product> Make(const Output& output, ModelStore& models) {
+    if (output.kind == "model")
+        return {{output.name + ".glb", ToGlb(models.Get(output))}};
+    return {{output.name + ".png", BuildTexture(output, models).ToPng()}};
+}
+
+} // namespace
+
+std::vector<Job> RecipeJobs(const std::filesystem::path& art) {
+    const auto workshop = std::make_shared<Workshop>(Library(art));
+    std::vector<Job> jobs;
+    for (const Output* output : workshop->library.LoadAll()) {
+        Fingerprint inputs = output->sources;
+        for (const char* folder : {"language", "geometry", "raster", "model"})
+            inputs.AddSources(folder);
+        inputs.AddSources(output->kind);
+        jobs.push_back({output->kind + " " + output->name, inputs, [=] { return Make(*output, workshop->models); }});
+    }
+    return jobs;
+}
+
+} // namespace Bake
