@@ -26,24 +26,13 @@ void KeepFreedMemory() {
 #endif
 }
 
-std::string_view RendererName() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
-}
-
-bool DrawsInSoftware() {
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [](const char* name) { return RendererName().find(name) != std::string_view::npos; });
-}
-
 } // namespace
 
 struct Window::Video {
     explicit Video(bool offscreen) {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Through EGL, so that the functions this program links to belong to the context.
-        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // Finding no display, SDL falls back on a driver that shows nothing.
         const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
@@ -92,13 +81,13 @@ Window::Window(const WindowOptions& options)
         return m_Surface->context != nullptr;
     };
     // Only a context can tell whether there is a graphics card to smooth the edges.
-    if (open(0) && !options.offscreen && !DrawsInSoftware() && !open(HardwareSamples))
+    if (open(0) && !options.offscreen && !Device::DrawsInSoftware() && !open(HardwareSamples))
         open(0);
     if (!m_Surface->context)
         throw Failure(fmt::format("The graphics driver offers no OpenGL ES 3.0 ({}). Install your graphics card's "
                                   "driver, or Mesa's software one (on Debian: libegl-mesa0 and libgl1-mesa-dri).",
                                   SDL_GetError()));
-    Log::Message("Drawing with {}", RendererName());
+    Log::Message("Drawing with {}", Device::DriverName());
     // The main loop keeps the frame rate; waiting for the display as well would halve it now and then.
     SDL_GL_SetSwapInterval(0);
     m_Drawer = std::make_unique<FrameDrawer>();

@@ -22,6 +22,7 @@ struct ParticleSettings {
     bool playOnEnable = true;
     bool loop = false;
     bool prewarm = false;
+    bool unscaled = false;
     float delay = 0;
     float duration = 1;
     float rate = 0;

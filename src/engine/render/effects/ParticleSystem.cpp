@@ -1,6 +1,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/base/Failure.h"
+#include "engine/base/Time.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/drawing/DrawList.h"
@@ -56,6 +57,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     field("playOnEnable", &S::playOnEnable);
     field("loop", &S::loop);
     field("prewarm", &S::prewarm);
+    field("unscaled", &S::unscaled);
     field("delay", &S::delay);
     field("duration", &S::duration);
     field("rate", &S::rate);
@@ -195,7 +197,7 @@ void ParticleSystem::OnLateUpdate(float delta) {
     if (m_Emitting && !m_LastPlace && m_Settings->prewarm && m_Settings->loop)
         for (auto steps = static_cast<int>(std::ceil(m_Settings->life.max / PrewarmStep)); steps > 0; --steps)
             Advance(PrewarmStep);
-    Advance(delta);
+    Advance(m_Settings->unscaled ? Time::UnscaledDelta() : delta);
 }
 
 void ParticleSystem::Advance(float delta) {

@@ -10,6 +10,10 @@
 namespace Engine {
 namespace {
 
+/// A software rasteriser works out vertices on the calling thread, and fills pixels on its others only after a flush.
+/// Flushing this often keeps both busy, which saves a quarter of a battle's frame. A phone's tiled card would suffer.
+constexpr int TrianglesPerFlush = 10000;
+
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void SetUniform(GLint location, Vec4 value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
@@ -40,6 +44,16 @@ void SetSurface(const GpuShader::Program& program, const DrawList::Item& item) {
 }
 
 } // namespace
+
+std::string_view Device::DriverName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+bool Device::DrawsInSoftware() {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [](const char* name) { return DriverName().find(name) != std::string_view::npos; });
+}
 
 Device::Device() : m_FlatShader(Shader::Find("Internal/Flat")) {
     // Every program writes premultiplied colour, so one blend function serves paint and light alike.
@@ -143,6 +157,15 @@ void Device::DrawPart(Mesh::Part part) {
                    reinterpret_cast<const void*>(part.first * sizeof(std::uint32_t)));
     ++m_Stats.drawCalls;
     m_Stats.triangles += static_cast<int>(part.count / 3);
+    if (m_InSoftware && m_Stats.triangles - m_TrianglesAtFlush > TrianglesPerFlush) {
+        m_TrianglesAtFlush = m_Stats.triangles;
+        glFlush();
+    }
+}
+
+FrameStats Device::TakeStats() {
+    m_TrianglesAtFlush = 0;
+    return std::exchange(m_Stats, {});
 }
 
 } // namespace Engine

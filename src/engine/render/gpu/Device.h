@@ -17,6 +17,10 @@ public:
         bool upsideDown = false;
     };
 
+    /// The name of the present context's driver, and whether it has to do without a graphics card.
+    static std::string_view DriverName();
+    static bool DrawsInSoftware();
+
     Device();
 
     /// Draws into `viewport` from now on, but only inside `clip`. Both are in pixels from the picture's bottom left.
@@ -30,7 +34,7 @@ public:
     void DrawOverlay(const Texture* texture, std::span<const std::uint32_t> indices);
 
     /// What was drawn since the last call.
-    FrameStats TakeStats() { return std::exchange(m_Stats, {}); }
+    FrameStats TakeStats();
 
 private:
     void DrawMesh(const DrawList& list, const DrawList::Item& item);
@@ -41,6 +45,8 @@ private:
     Asset<Shader> m_FlatShader;
     GlBuffer m_ViewBlock;
     GpuStream m_Flat, m_Overlay;
+    bool m_InSoftware = DrawsInSoftware();
+    int m_TrianglesAtFlush = 0;
     bool m_UpsideDown = false;
     bool m_LightMapped = false;
     bool m_PointLights = false;
