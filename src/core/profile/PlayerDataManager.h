@@ -3,6 +3,8 @@
 
 #include "core/profile/OnlineRecords.h"
 
+#include <span>
+
 namespace Quoril {
 
 class PlayerDataManager {
@@ -48,7 +50,8 @@ public:
 
     // Hero records. Lookups give null, or 0, for a job without one.
 
-    static inline std::vector<HeroInfo> m_HeroInfoList;
+    /// The records themselves lie in the save record, so that any save carries their latest state.
+    static std::span<HeroInfo> HeroInfoList();
 
     static HeroInfo* GetHeroInfo(JobType jobT);
     /// The active job's record, which always exists after Init.
@@ -60,8 +63,6 @@ public:
     static void UpdateHeroSkillLevel(JobType jobT, int skillId, int skillLv);
     static void SetSkillSlotInfo(JobType jobT, int slotNum, int skillId, int skillLv);
     static SkillInfo* GetSkillSlotInfo(JobType jobT, int slotNum);
-    /// The skill-tree id that a playable job has in a slot once it is open.
-    static int DefaultSkill(JobType jobT, int slotNum);
     /// Opens one skill slot for each level, for every job, and saves.
     static void UnlockSkill();
 

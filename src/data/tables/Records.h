@@ -3,6 +3,7 @@
 
 #include "core/EnumDefine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -72,7 +73,7 @@ struct GuideInLoadData {
 
     auto Columns() { return std::tie(ID, Tip, Ui); }
     /// A cell cannot hold a comma, so the tip writes it as a back-quote.
-    void Finish();
+    void Finish() { std::ranges::replace(Tip, '`', ','); }
 };
 
 } // namespace Quoril

@@ -1,0 +1,29 @@
+/// Numbers to and from text, the same on every machine.
+#pragma once
+
+#include "engine/base/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace Quoril {
+
+/// A decimal number with an optional sign and surrounding blanks; none for anything else, or if T cannot hold it.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    text = Engine::Trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    return whole && std::isfinite(static_cast<double>(value)) ? std::optional(value) : std::nullopt;
+}
+
+/// The number with its thousands grouped by commas: 1,234,567.
+std::string Grouped(long long number);
+
+} // namespace Quoril
