@@ -14,9 +14,9 @@ class SphereCollider;
 
 namespace Quoril {
 
-class BaseItem;
-class BaseParts;
 class HeroBlur;
+struct BaseItem;
+struct BaseParts;
 
 class BaseHero : public BaseCharacter {
 public:

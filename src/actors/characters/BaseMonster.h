@@ -79,6 +79,8 @@ private:
     void RegistStates();
     void RegisterMsgHandlers();
     Rates RatesOfMode() const;
+    Rates RatesOfStage() const;
+    Rates RatesOfOpenWorld() const;
     void ShowBody(bool shown);
     void HideHpBar();
     void ShowHit(const Attacked_MsgData& hit);
