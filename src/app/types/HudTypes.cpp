@@ -1,11 +1,12 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/scene/Type.h"
+#include "hud/MonHpBar.h"
 
 namespace Quoril {
 
 using Engine::Register;
 
-void RegisterHudTypes() {}
+void RegisterHudTypes() { Register<MonHpBar>("MonHpBar"); }
 
 } // namespace Quoril

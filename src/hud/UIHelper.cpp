@@ -1,0 +1,14 @@
+#include "hud/UIHelper.h"
+
+#include "actors/characters/BaseMonster.h"
+#include "hud/BossHealthBar.h"
+#include "hud/UIManager.h"
+
+namespace Quoril {
+
+void UIHelper::AddMonStatusUI(BaseMonster& baseMon) {
+    if (baseMon.GetGrade() == MonGrade::BOSS && UIManager::m_BossHealthBar)
+        UIManager::m_BossHealthBar->SetTarget(baseMon);
+}
+
+} // namespace Quoril
