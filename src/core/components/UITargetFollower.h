@@ -1,0 +1,36 @@
+/// Keeps a piece of interface over an object of the world.
+#pragma once
+
+#include "core/Common.h"
+
+namespace Engine {
+class Camera;
+class Canvas;
+class Text;
+} // namespace Engine
+
+namespace Quoril {
+
+class UITargetFollower : public Engine::Component {
+public:
+    static void Describe(Engine::Type<UITargetFollower>& type);
+
+    void Init(Engine::Canvas* canvas, Engine::Camera* camera);
+    void SetTarget(Node* target);
+    /// The element stays where it is.
+    void ClearTarget() { _target = nullptr; }
+
+    /// Late, so that the element does not trail the camera by a frame.
+    void OnLateUpdate(float delta) override;
+
+private:
+    void Follow();
+
+    Ref<Engine::Camera> _worldCamera;
+    Ref<Engine::Canvas> _canvas;
+    Ref<Node> _target;
+    /// Hidden while the target is behind the camera.
+    Ref<Engine::Text> _connectedText;
+};
+
+} // namespace Quoril
