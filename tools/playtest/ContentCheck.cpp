@@ -1,5 +1,14 @@
 #include "playtest/ContentCheck.h"
 
+#include "core/defines/BulletDefine.h"
+#include "core/defines/EffDefine.h"
+#include "core/defines/HeroDefine.h"
+#include "core/defines/MonsterDefine.h"
+#include "core/defines/SkillDefine.h"
+#include "core/defines/SoundDefine.h"
+#include "core/logging/Looper.h"
+#include "data/FileManager.h"
+#include "data/TableCheck.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/clips/Clip.h"
 #include "engine/audio/AudioClip.h"
@@ -56,6 +65,26 @@ void CheckSound(const AudioClip& clip, const std::string& path) {
         Log::Error("{} is {}", path, level.IsSilent() ? "silent" : "clipped");
 }
 
+/// The resources that the code names in its own tables.
+template <class T, class... Lists>
+void CheckPaths(const Lists&... lists) {
+    const auto check = [](std::string_view path) { Attempt([path] { Resources::Require<T>(path); }); };
+    (std::ranges::for_each(lists, check), ...);
+}
+
+void CheckGameTables() {
+    using namespace Quoril;
+    const Object listener;
+    Looper::Reported.Subscribe(&listener, [](std::string_view rejected) { Log::Error("{}", rejected); });
+    FileManager::init();
+    FileManager::InitBundle();
+    SkillDefine::Init();
+    Checker::LogAll(CheckTables());
+    CheckPaths<AudioClip>(SoundDefine::m_SndSrcPaths);
+    CheckPaths<Template>(EffDefine::m_EffSrcPaths, BulletDefine::m_BulletSrcPaths, BulletDefine::m_BulletCtrlSrcPaths,
+                         HeroDefine::m_HeroSrcPaths, HeroDefine::m_HeroCtrlSrcPaths, MonsterDefine::m_MonCtrlSrcPaths);
+}
+
 } // namespace
 
 int CheckContent() {
@@ -65,6 +94,7 @@ int CheckContent() {
     checker.Each<Template>([](const Template& source, const std::string&) { source.InstantiateInactive().Destroy(); });
     checker.Each<AudioClip>(CheckSound);
     Checker::LogAll(Localization::CheckTables());
+    Attempt(CheckGameTables);
     return checker.Count();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Failure.h"
 #include "engine/base/Text.h"
+#include "playtest/Staging.h"
 
 #include <charconv>
 #include <iostream>
@@ -76,6 +77,12 @@ void PressKey(Player& player, Words& words) {
     player.PressKey(*key);
 }
 
+void Battle(Player& player, Words& words) {
+    const Quoril::JobType job = ParseJob(words.Word());
+    const int stageId = words.Number<int>();
+    StartBattle(player, job, stageId, words.IsEmpty() ? std::nullopt : std::optional(words.Number<int>()));
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Actions{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number<float>()); }},
     {"until", [](Player& player, Words& words) { player.WaitForScene(words.Rest()); }},
@@ -83,6 +90,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Actions{
     {"hold", Hold},
     {"stick", Stick},
     {"key", PressKey},
+    {"battle", Battle},
     {"expect", [](Player& player, Words& words) { player.Expect(words.Rest()); }},
     {"shot", [](Player& player, Words& words) { player.Shot(words.Rest()); }},
     {"list", [](Player&, Words&) { Player::List(std::cout); }},

@@ -10,6 +10,12 @@ namespace Quoril {
 
 /// A player of a party or a match, or the friend hero.
 struct GamePlayerInfo {
+    /// The Assassin who can be called into an offline battle.
+    static GamePlayerInfo OfflineFriend() {
+        return {
+            .m_AccountId = 8718, .m_JobT = JobType::ASSASSIN, .m_Lv = 10, .m_NickName = "hadow", .m_GuildName = "yyyy"};
+    }
+
     int m_AccountId = 0;
     int m_BattleId = 0;
     int m_TeamId = 0;
