@@ -1,6 +1,8 @@
 #include "bake/RecipeJobs.h"
 
 #include "bake/language/Library.h"
+#include "bake/map/MapBuilder.h"
+#include "bake/map/MapFiles.h"
 #include "bake/model/GltfWriter.h"
 #include "bake/texture/TextureBuilder.h"
 
@@ -18,6 +20,8 @@ struct Workshop {
 std::vector<Product> Make(const Output& output, ModelStore& models) {
     if (output.kind == "model")
         return {{output.name + ".glb", ToGlb(models.Get(output))}};
+    if (output.kind == "map")
+        return MapFiles(BuildMap(output, models));
     return {{output.name + ".png", BuildTexture(output, models).ToPng()}};
 }
 

@@ -33,12 +33,19 @@ struct PointLight {
     float range = 0;
 };
 
+/// A template that a map shows wherever the prop stands: a torch's sparks.
+struct Attachment {
+    std::string source;
+    glm::vec3 position;
+};
+
 struct Model {
     std::string name;
     Mesh mesh;
     Skeleton skeleton;
     std::vector<Clip> clips;
     std::vector<PointLight> lights;
+    std::vector<Attachment> attachments;
     bool translucent = false;
     /// The file leaves its normals out, and its reader makes every triangle flat.
     bool faceted = false;

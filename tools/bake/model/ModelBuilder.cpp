@@ -32,6 +32,8 @@ void Scale(Model& model, float factor) {
         vertex.position *= factor;
     for (PointLight& light : model.lights)
         light.position *= factor;
+    for (Attachment& attachment : model.attachments)
+        attachment.position *= factor;
     for (Clip& clip : model.clips)
         for (Clip::Frame& frame : clip.frames)
             for (JointTransform& joint : frame)
@@ -50,6 +52,9 @@ public:
         m_Interpreter.Add("joint", {"name", "at", "parent"}, [this](Call& call) { AddJoint(call); });
         m_Interpreter.Add("limb", {"end"}, [this](Call& call) { AddLimb(call); });
         m_Interpreter.Add("light", {"color", "range"}, [this](Call& call) { AddLight(call); });
+        m_Interpreter.Add("attach", {"template"}, [this](Call& call) {
+            m_Model.attachments.push_back({call.Get<std::string>("template"), PlaceOption(call)});
+        });
         m_Interpreter.RunOutput(output, [this](Call& call) { Build(call); });
     }
 
@@ -80,6 +85,8 @@ private:
     }
 
     std::string Sided(const std::string& name) const { return m_Style.mirrored ? OppositeName(name) : name; }
+
+    glm::vec3 PlaceOption(Call& call) const { return TransformPoint(m_Style.transform, call.Get("at", glm::vec3(0))); }
 
     int JointOption(Call& call, std::string_view option) const {
         const auto name = call.GetIfGiven<std::string>(option);
@@ -127,14 +134,15 @@ private:
     }
 
     void Around(Call& call) {
-        const int count = call.GetCount("count", 0, 1, 360);
+        const int count = call.GetCount("count", -1, 0, 360);
+        const Block& block = call.TakeBlock();
         Styled(call, [&] {
             const glm::mat4 center = m_Style.transform;
             for (int index = 0; index < count; ++index) {
                 m_Style.transform = glm::rotate(center, glm::two_pi<float>() * index / count, Up);
                 m_Interpreter.InScope([&] {
                     m_Interpreter.Set("index", static_cast<float>(index));
-                    RunBlock(call);
+                    m_Interpreter.Run(block);
                 });
             }
         });
@@ -171,8 +179,8 @@ private:
     }
 
     void AddLight(Call& call) {
-        m_Model.lights.push_back({TransformPoint(m_Style.transform, call.Get("at", glm::vec3(0))),
-                                  call.Get<glm::vec3>("color"), call.GetWithin("range", 0, 0.1f, 100)});
+        m_Model.lights.push_back(
+            {PlaceOption(call), call.Get<glm::vec3>("color"), call.GetWithin("range", 0, 0.1f, 100)});
     }
 
     Interpreter m_Interpreter;

@@ -1,7 +1,9 @@
 #include "bake/preview/Preview.h"
 
 #include "bake/language/Library.h"
+#include "bake/map/MapBuilder.h"
 #include "bake/preview/ContactSheet.h"
+#include "bake/preview/MapPreview.h"
 #include "bake/preview/ModelPreview.h"
 #include "bake/texture/TextureBuilder.h"
 
@@ -45,6 +47,19 @@ std::vector<Image> ShowModel(const Model& model, const PreviewRequest& request, 
     return {ModelCard(model, alone ? 1000 : SheetWidth / 7, from({25, 30}))};
 }
 
+Polyline PlacesOf(const PreviewRequest& request) {
+    Polyline places;
+    for (std::size_t index = 1; index < request.at.size(); index += 2)
+        places.emplace_back(request.at[index - 1], request.at[index]);
+    return places;
+}
+
+/// A hero to judge a map's scale and contrast by.
+Mesh Figure(Library& library, ModelStore& models, const std::filesystem::path& art) {
+    const std::filesystem::path recipe = art / "heroes/warrior.art";
+    return std::filesystem::exists(recipe) ? StandingMesh(models.Get(library.Load(recipe).at(0))) : Mesh();
+}
+
 } // namespace
 
 Image Preview(const PreviewRequest& request) {
@@ -56,6 +71,10 @@ Image Preview(const PreviewRequest& request) {
     for (const Output* output : subjects) {
         if (output->kind == "model")
             add(ShowModel(models.Get(*output), request, subjects.size() == 1));
+        else if (output->kind == "map" && subjects.size() == 1)
+            add(ShowMap(BuildMap(*output, models), PlacesOf(request), Figure(library, models, request.art)));
+        else if (output->kind == "map")
+            add({MapFromAbove(BuildMap(*output, models), SheetWidth / 4)});
         else
             add({Captioned(BuildTexture(*output, models), std::filesystem::path(output->name).filename())});
     }

@@ -11,8 +11,8 @@ constexpr float NearPlane = 0.1f;
 /// How far sunlight reaches around the edge of a shape.
 constexpr float Wrap = 0.25f;
 /// A wall takes the light of the floor before it, and what stands high takes little of it.
-constexpr float LightMapReach = 0.3f;
-constexpr glm::vec2 LightMapHeights(1.5f, 4);
+constexpr float LightMapReach = 0.35f;
+constexpr glm::vec2 LightMapHeights(1, 3.5f);
 constexpr glm::vec3 RimColor(0.6f, 0.75f, 1);
 
 Vertex Weigh(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec3 weights) {
@@ -38,6 +38,16 @@ Lighting Studio::KeyLightFor(const Camera& camera) {
     return {Direction(AxesOf(camera) * glm::vec3(-0.5f, 0.65f, -0.6f))};
 }
 
+glm::vec2 Studio::Project(glm::vec3 point) const {
+    const glm::vec3 seen = (point - m_Eye) * m_Axes;
+    return glm::vec2(m_Image.Size()) / 2.0f + glm::vec2(seen.x, -seen.y) * m_FocalLength / seen.z;
+}
+
+bool Studio::IsInView(glm::vec3 point) const {
+    return DepthOf(point) > NearPlane &&
+           Project(point) == glm::clamp(Project(point), glm::vec2(0), glm::vec2(m_Image.Size()));
+}
+
 void Studio::Draw(const Mesh& mesh, const Finish& finish, const glm::mat4& transform) {
     std::vector<Vertex> placed = mesh.vertices;
     for (Vertex& vertex : placed) {
@@ -46,6 +56,7 @@ void Studio::Draw(const Mesh& mesh, const Finish& finish, const glm::mat4& trans
     }
     for (const glm::uvec3& triangle : mesh.triangles) {
         const Vertex &a = placed[triangle.x], &b = placed[triangle.y], &c = placed[triangle.z];
+        m_TrianglesInView += IsInView(a.position);
         if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), m_Eye - a.position) > 0)
             DrawClipped({a, b, c}, finish);
     }
@@ -68,28 +79,27 @@ void Studio::DrawClipped(const std::array<Vertex, 3>& triangle, const Finish& fi
 
 void Studio::Fill(const Vertex& a, const Vertex& b, const Vertex& c, const Finish& finish) {
     const glm::vec3 nearness = 1.0f / glm::vec3(DepthOf(a.position), DepthOf(b.position), DepthOf(c.position));
-    const auto project = [&](const Vertex& vertex) {
-        const glm::vec3 seen = (vertex.position - m_Eye) * m_Axes;
-        return glm::vec2(m_Image.Size()) / 2.0f + glm::vec2(seen.x, -seen.y) * m_FocalLength / seen.z;
-    };
-    Rasterize(project(a), project(b), project(c), m_Image.Size(), [&](int x, int y, glm::vec3 weights) {
-        const float here = glm::dot(weights, nearness);
-        float& nearest = m_Nearness[y * m_Image.Size().x + x];
-        if (here <= nearest)
-            return;
-        if (!finish.translucent)
-            nearest = here;
-        m_Image.Blend(x, y, Shade(Weigh(a, b, c, weights * nearness / here), finish));
-    });
+    Rasterize(Project(a.position), Project(b.position), Project(c.position), m_Image.Size(),
+              [&](int x, int y, glm::vec3 weights) {
+                  const float here = glm::dot(weights, nearness);
+                  float& nearest = m_Nearness[y * m_Image.Size().x + x];
+                  if (here <= nearest)
+                      return;
+                  if (!finish.translucent)
+                      nearest = here;
+                  m_Image.Blend(x, y, Shade(Weigh(a, b, c, weights * nearness / here), finish));
+              });
 }
 
 glm::vec4 Studio::Shade(const Vertex& surface, const Finish& finish) const {
     if (finish.translucent)
         return surface.color;
     const glm::vec3 normal = Direction(surface.normal);
-    glm::vec3 light = m_Lighting.ambient + m_Lighting.sky * (0.5f + 0.5f * normal.y) +
-                      m_Lighting.sun * std::max((glm::dot(normal, m_Lighting.towardSun) + Wrap) / (1 + Wrap), 0.0f);
-    light = glm::sqrt(light);
+    const float sunlit = std::max((glm::dot(normal, m_Lighting.towardSun) + Wrap) / (1 + Wrap), 0.0f);
+    // Lights add up as the squares of their colours.
+    glm::vec3 light =
+        glm::sqrt(m_Lighting.ambient * m_Lighting.ambient + m_Lighting.sky * m_Lighting.sky * (0.5f + 0.5f * normal.y) +
+                  m_Lighting.sun * m_Lighting.sun * m_Lighting.sunIntensity * sunlit);
     if (m_LightMap)
         light *= glm::mix(m_LightMap(surface.position + normal * LightMapReach), glm::vec3(1),
                           0.75f * glm::smoothstep(LightMapHeights.x, LightMapHeights.y, surface.position.y));

@@ -14,12 +14,12 @@ struct Camera {
     float fieldOfView = 25; ///< Vertical, in degrees.
 };
 
-/// Amounts of light, which add up; a colour is multiplied by the square root of their sum.
 struct Lighting {
-    glm::vec3 towardSun = Direction({-0.45f, 0.8f, -0.4f});
-    glm::vec3 sun{0.8f, 0.74f, 0.61f};
-    glm::vec3 ambient{0.18f, 0.18f, 0.23f};
-    glm::vec3 sky{0.13f, 0.2f, 0.36f}; ///< Reaches a surface as far as it faces up.
+    glm::vec3 towardSun = Direction({-0.45f, 0.75f, -0.48f});
+    glm::vec3 sun{1, 0.92f, 0.76f};
+    float sunIntensity = 0.8f;
+    glm::vec3 ambient{0.42f, 0.42f, 0.48f};
+    glm::vec3 sky{0.36f, 0.45f, 0.6f}; ///< Reaches a surface as far as it faces up.
     glm::vec3 fog;
     glm::vec2 fogRange{1e6f, 2e6f};
 };
@@ -39,6 +39,8 @@ public:
 
     void SetLightMap(std::function<glm::vec3(glm::vec3)> factorAt) { m_LightMap = std::move(factorAt); }
     void Draw(const Mesh& mesh, const Finish& finish, const glm::mat4& transform = glm::mat4(1));
+    /// Of those drawn so far, whichever way they face.
+    std::size_t TrianglesInView() const { return m_TrianglesInView; }
     /// Clear where nothing was drawn.
     Image Develop() const { return m_Image.Shrunk(m_Oversampling); }
 
@@ -46,6 +48,8 @@ private:
     void DrawClipped(const std::array<Vertex, 3>& triangle, const Finish& finish);
     void Fill(const Vertex& a, const Vertex& b, const Vertex& c, const Finish& finish);
     glm::vec4 Shade(const Vertex& surface, const Finish& finish) const;
+    glm::vec2 Project(glm::vec3 point) const;
+    bool IsInView(glm::vec3 point) const;
     float DepthOf(glm::vec3 point) const { return glm::dot(point - m_Eye, m_Axes[2]); }
 
     int m_Oversampling;
@@ -55,6 +59,7 @@ private:
     glm::mat3 m_Axes; ///< Right, up and forward.
     float m_FocalLength;
     Lighting m_Lighting;
+    std::size_t m_TrianglesInView = 0;
     std::function<glm::vec3(glm::vec3)> m_LightMap;
 };
 

@@ -1,0 +1,100 @@
+#include "bake/map/MapFiles.h"
+
+#include "bake/map/LightMap.h"
+#include "bake/model/GltfWriter.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace Bake {
+namespace {
+using nlohmann::json;
+
+constexpr float WallHeight = 4;
+
+/// Written with as few digits as the precision needs.
+json Rounded(float number, double steps = 100) {
+    const double rounded = std::round(number * steps) / steps;
+    return rounded == std::round(rounded) ? json(std::lround(rounded)) : json(rounded);
+}
+
+json Triple(glm::vec3 vector) { return {Rounded(vector.x), Rounded(vector.y), Rounded(vector.z)}; }
+
+std::string Hex(glm::vec3 color) {
+    const glm::ivec3 bytes(glm::round(glm::clamp(color, 0.0f, 1.0f) * 255.0f));
+    return fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
+}
+
+json Props(const Map& map) {
+    std::map<std::string, json> placements{{map.ground.name, {0, 0, 0, 0, 1}}};
+    for (const auto& [model, position, yaw, scale] : map.props)
+        for (const json& number :
+             {Rounded(position.x), Rounded(position.y), Rounded(position.z), Rounded(yaw, 1), Rounded(scale)})
+            placements[model->name].push_back(number);
+    json props = json::array();
+    for (const auto& [model, numbers] : placements)
+        props.push_back({{"model", model}, {"placements", numbers}});
+    return props;
+}
+
+json Node(const std::string& name, glm::vec3 position, float yaw) {
+    return {{"name", name}, {"position", Triple(position)}, {"rotation", Triple({0, yaw, 0})}};
+}
+
+json Colliders(const Map& map) {
+    json boxes = json::array();
+    for (const Barrier& barrier : map.barriers) {
+        json box = Node(fmt::format("Wall{}", boxes.size()), OnGround(barrier.center, WallHeight / 2 - 1), barrier.yaw);
+        box["components"]["BoxCollider"]["size"] = Triple(OnGround(barrier.size, WallHeight));
+        boxes.push_back(std::move(box));
+    }
+    return {{"name", "Colliders"}, {"layer", "MapCol"}, {"children", boxes}};
+}
+
+json MapRoot(const Map& map, const Rectangle& lit, const std::string& lightMap) {
+    std::vector<Marker> markers = map.markers;
+    for (const Placement& prop : map.props)
+        for (const auto& [source, position] : prop.model->attachments)
+            markers.push_back(
+                {fmt::format("Attached{}", markers.size()), TransformPoint(prop.Matrix(), position), prop.yaw, source});
+
+    json root{{"name", "MapRoot"}, {"children", json::array({Colliders(map)})}};
+    for (const Marker& marker : markers) {
+        json& node = root["children"].emplace_back(Node(marker.name, marker.position, marker.yaw));
+        if (!marker.source.empty())
+            node["template"] = marker.source;
+    }
+    root["components"]["StaticBatch"]["props"] = Props(map);
+    root["components"]["LightMapArea"] = {
+        {"min", {lit.min.x, lit.max.y}}, {"max", {lit.max.x, lit.min.y}}, {"texture", lightMap}};
+    return root;
+}
+
+json Lights(const Lighting& lighting) {
+    json lights{{"name", "Lights_CH"}};
+    lights["components"]["Environment"] = {{"ambient", Hex(lighting.ambient)},
+                                           {"sky", Hex(lighting.sky)},
+                                           {"key", Hex(lighting.sun)},
+                                           {"keyIntensity", Rounded(lighting.sunIntensity)},
+                                           {"keyDirection", Triple(-lighting.towardSun)},
+                                           {"fog",
+                                            {{"color", Hex(lighting.fog)},
+                                             {"start", Rounded(lighting.fogRange.x)},
+                                             {"end", Rounded(lighting.fogRange.y)}}}};
+    return lights;
+}
+
+} // namespace
+
+std::vector<Product> MapFiles(const Map& map) {
+    const LightMap lightMap(map);
+    const std::string lightMapName = "LightMaps/" + std::filesystem::path(map.name).filename().string();
+    const json tree{{"children", {MapRoot(map, lightMap.Area(), lightMapName), Lights(map.lighting)}}};
+    return {{map.name + ".json", tree.dump()},
+            {map.ground.name + ".glb", ToGlb(map.ground)},
+            {lightMapName + ".png", lightMap.Picture().ToPng()}};
+}
+
+} // namespace Bake
