@@ -1,0 +1,43 @@
+#include "core/util/DateText.h"
+
+#include "core/util/Numbers.h"
+
+#include <fmt/format.h>
+
+namespace Quoril {
+
+using namespace std::chrono;
+
+std::string DateText(system_clock::time_point date) {
+    const sys_days midnight = floor<days>(date);
+    const year_month_day calendar(midnight);
+    const hh_mm_ss time(floor<seconds>(date - midnight));
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", static_cast<unsigned>(calendar.month()),
+                       static_cast<unsigned>(calendar.day()), static_cast<int>(calendar.year()),
+                       make12(time.hours()).count(), time.minutes().count(), time.seconds().count(),
+                       is_pm(time.hours()) ? "PM" : "AM");
+}
+
+std::optional<system_clock::time_point> ParseDate(std::string_view text) {
+    // The clock counts nanoseconds in 64 bits. These years leave room for the difference of any two dates.
+    constexpr int FirstYear = 1970;
+    constexpr int LastYear = 2250;
+
+    bool sound = true;
+    const auto take = [&](char end, int min, int max) {
+        const int number = ParseNumber<int>(Engine::TakeUntil(text, end)).value_or(-1);
+        sound = sound && number >= min && number <= max;
+        return std::clamp(number, min, max);
+    };
+    const month m(take('/', 1, 12));
+    const day d(take('/', 1, 31));
+    const year_month_day calendar(year(take(' ', FirstYear, LastYear)), m, d);
+    const hours hour(take(':', 1, 12));
+    const minutes minute(take(':', 0, 59));
+    const seconds second(take(' ', 0, 59));
+    if (!sound || !calendar.ok() || (text != "AM" && text != "PM"))
+        return std::nullopt;
+    return sys_days(calendar) + make24(hour, text == "PM") + minute + second;
+}
+
+} // namespace Quoril
