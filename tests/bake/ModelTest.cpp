@@ -95,7 +95,7 @@ TEST_F(Models, TheFileIsRightHandedAndCarriesGlowAndEvents) {
     const auto color = ItemOf<glm::u16vec4>(file, primitive.attributes.at("COLOR_0"), 0);
     EXPECT_NEAR(color.r / 65535.0, 0.214, 0.001);
     EXPECT_EQ(color.a, 0);
-    EXPECT_NEAR(ItemOf<glm::vec4>(file, file.animations[0].samplers[0].output, 0).y, -0.707f, 0.001f);
+    EXPECT_NEAR(ItemOf<glm::i16vec4>(file, file.animations[0].samplers[0].output, 0).y / 32767.0f, -0.707f, 0.001f);
 
     const tinygltf::Value& events = file.animations[0].extras.Get("events");
     EXPECT_TRUE(events.Get(0).Get("argument").IsInt());

@@ -24,6 +24,8 @@ struct Format {
 constexpr int Float = TINYGLTF_COMPONENT_TYPE_FLOAT;
 constexpr int Byte = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
 constexpr int Short = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+/// Turns are most of a character's file, so they are stored in half the space.
+constexpr Format PackedTurn{TINYGLTF_COMPONENT_TYPE_SHORT, TINYGLTF_TYPE_VEC4, true};
 
 Extras EventsOf(const Clip& clip) {
     Extras::Array events;
@@ -208,7 +210,7 @@ private:
         channel.target_path = path;
         tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
         sampler.input = AddTimes(clip.length, values.size());
-        sampler.output = AddAccessor(values, {Float, T::length() == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3});
+        sampler.output = AddAccessor(values, T::length() == 4 ? PackedTurn : Format{Float, TINYGLTF_TYPE_VEC3});
     }
 
     void AddClip(const Clip& clip) {
@@ -221,12 +223,13 @@ private:
 
         for (int joint = 0; joint < std::ssize(m_Model.skeleton.Joints()); ++joint) {
             std::vector<glm::vec3> positions, scales;
-            std::vector<glm::vec4> turns;
+            std::vector<glm::i16vec4> turns;
             for (const Clip::Frame& frame : clip.frames) {
                 positions.push_back(Converted(frame[joint].position));
                 scales.push_back(frame[joint].scale);
                 const glm::vec4 turn = Converted(frame[joint].rotation);
-                turns.push_back(!turns.empty() && glm::dot(turn, turns.back()) < 0 ? -turn : turn);
+                const bool negate = !turns.empty() && glm::dot(turn, glm::vec4(turns.back())) < 0;
+                turns.emplace_back(glm::round((negate ? -turn : turn) * 32767.0f));
             }
             if (IsEverMoved(joint, &JointTransform::position))
                 AddChannel(clip, joint, "translation", positions);

@@ -74,8 +74,6 @@ std::vector<Image> ClipStrip(const Model& model, const Clip& clip, glm::vec2 fro
         for (; event != clip.events.end() && event->time <= time + 1e-4f; ++event)
             captions.back() += "\n" + event->call;
     }
-    // Only a weapon's tip ever reaches the corners.
-    frame = {glm::mix(frame.min, frame.max, 0.09f), glm::mix(frame.max, frame.min, 0.09f)};
     std::vector<Image> strip;
     for (int index = 0; index < Frames; ++index)
         strip.push_back(Captioned(Shoot(model, meshes[index], frame, SheetWidth / Frames, from), captions[index]));
