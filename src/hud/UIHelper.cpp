@@ -1,8 +1,8 @@
 #include "hud/UIHelper.h"
 
 #include "actors/characters/BaseMonster.h"
-#include "hud/BossHealthBar.h"
 #include "hud/UIManager.h"
+#include "hud/bars/BossHealthBar.h"
 
 namespace Quoril {
 

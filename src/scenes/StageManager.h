@@ -41,7 +41,7 @@ public:
     /// The first with a higher index, or else `src` itself.
     static WaypointTrig* GetNextWayPoint(WaypointTrig* src);
 
-    /// Raised for every monster that a spawn trigger of the stage makes.
+    /// Raised for every monster that is spawned or summoned.
     static inline Engine::Event<BaseMonster&> MonsterSpawned;
     /// -1 before the first zone is enabled.
     static inline int m_CurZoneIdx = -1;

@@ -13,8 +13,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
-#include "hud/GameComboView.h"
 #include "hud/UIManager.h"
+#include "hud/counters/GameComboView.h"
 
 namespace Quoril {
 namespace {

@@ -13,10 +13,11 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
-#include "hud/MonHpBar.h"
 #include "hud/UIHelper.h"
-#include "lobby/BaseItemData.h"
+#include "hud/bars/MonHpBar.h"
+#include "lobby/items/BaseItemData.h"
 #include "scenes/BattleManager.h"
+#include "scenes/StageManager.h"
 
 namespace Quoril {
 namespace {
@@ -126,6 +127,7 @@ void BaseMonster::Disable() {
     m_Rates = {};
     SetKillRewards(UnsetReward, UnsetReward);
     m_SpawnLootIds.reset();
+    Removed.Raise();
 }
 
 void BaseMonster::UpdateObj(float delta) {
@@ -380,6 +382,7 @@ void BaseMonster::OnMsg_CreateMonsters(const CreateMonsters_MsgData& data) {
         const Vec3 offset =
             Engine::AngleAxis(360.0f * i / data.monCount, Engine::Axis::Up) * data.baseDir * data.radius;
         summoned->Spawn(data.monGrade, level, data.basePos + offset, data.baseDir);
+        StageManager::MonsterSpawned.Raise(*summoned);
     }
 }
 

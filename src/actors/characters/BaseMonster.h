@@ -59,6 +59,8 @@ public:
 
     /// Raised once in a monster's life, after its reward was paid.
     Engine::Event<BaseMonster&> Killed;
+    /// Raised when the monster goes back to its pool, dead or alive.
+    Engine::Event<> Removed;
 
 protected:
     virtual void Sleep_Enter(const StateParam& param);

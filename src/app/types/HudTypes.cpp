@@ -1,7 +1,7 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/scene/Type.h"
-#include "hud/MonHpBar.h"
+#include "hud/bars/MonHpBar.h"
 
 namespace Quoril {
 

@@ -1,4 +1,4 @@
-#include "hud/MonHpBar.h"
+#include "hud/bars/MonHpBar.h"
 
 #include "actors/characters/BaseMonster.h"
 #include "engine/render/Camera.h"

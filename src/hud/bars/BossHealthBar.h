@@ -1,0 +1,24 @@
+/// The large bar that shows a boss's name, level and hit points for as long as it lives.
+#pragma once
+
+#include "hud/bars/HealthBar.h"
+
+namespace Quoril {
+
+class TranslatedTextView;
+
+class BossHealthBar : public HealthBar {
+public:
+    static void Describe(Engine::Type<BossHealthBar>& type);
+
+    void SetTarget(BaseCharacter& character) override;
+
+protected:
+    void StatChanged(float newValue) override;
+
+private:
+    Ref<TranslatedTextView> _bossName;
+    Ref<Engine::Text> _levelText;
+};
+
+} // namespace Quoril
