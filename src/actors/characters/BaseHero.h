@@ -59,7 +59,7 @@ public:
     void OnAttackEnd();
     void OnWakeEnd() { ChangeState(eState::Idle); }
     virtual void OnSkillEnd();
-    void OnSkillPlayEff(int effid);
+    virtual void OnSkillPlayEff(int effid);
     void OnRunLeft();
     void OnRunRight();
     void OnBlurOn() { SetBlur(true); }

@@ -48,6 +48,7 @@ protected:
 
 private:
     void UpdateDrop(float delta);
+    void SetOff();
     void Land();
     void PlayDropHitEff(Vec3 position) const;
     void PlaceGroundMark();

@@ -12,6 +12,7 @@ class BaseHero;
 class BaseMonster;
 class HeroAICtrl;
 struct Blow;
+struct HeroSkillInfo;
 
 class HeroCtrl : public BaseCtrl {
 public:
@@ -89,6 +90,8 @@ protected:
         return {dynamic_cast<const Info*>(found.info), found.skillTreeId};
     }
 
+    /// FindSkill has come up empty; `entry` is null when the hero does not know the skill at all.
+    virtual void OnSkillMissing(SkillID /*skillId*/, const HeroSkillInfo* /*entry*/) const {}
     /// A damage rate with what the player has bought for the skill.
     static float Upgraded(float damageRate, int skillTreeId);
 

@@ -24,13 +24,15 @@ public:
     void OnSkillOff();
     virtual void OnSkillEnd() { ChangeState(eState::Idle); }
 
+    /// Of length 1, which the direction is not after a turn.
+    Vec3 GetFacing() const { return Engine::Normalized(m_Direction); }
     /// The monster attacks a hero within the first range, and chases one within the second.
     float GetAttackSight() const { return m_AttackSight; }
     float GetChaseSight() const { return m_ChaseSight; }
 
 protected:
     /// The skill whose numbers count when any weapon sphere touches a hero; null for a monster that only shoots.
-    virtual const RangeAttackSkill* ContactSkill() const { return nullptr; }
+    virtual const RangeAttackSkill* TouchSkill() const { return nullptr; }
 
     void Idle_Enter(const StateParam& param) override;
     void Advent_Enter(const StateParam& param) override;
@@ -42,8 +44,8 @@ protected:
     void HeavyAttack_Exit();
     /// Plays the effect and the sound of a skill that is let loose.
     void PlaySkillCues(const MonsterSkill& skill) const;
-    /// Shows an effect of the hero's list, facing as the monster does.
-    void PlaySwingEff(int effId) const;
+    /// Opens a weapon sphere, with its sound and an effect that every hero's list holds under `effId`.
+    void Swing(RangeAttackSkill& skill, int effId);
     /// The reaction with stiff, slide and down taken out.
     static AttackedEffT WithoutFlinch(AttackedEffT reaction);
     /// Fails the loading of a template that leaves out a skill.

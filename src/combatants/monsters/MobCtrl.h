@@ -15,6 +15,15 @@ public:
     void OnDead();
 
 protected:
+    /// The monster as the class that this controller is made for. A table that pairs them wrongly is reported.
+    template <class Kind>
+    Kind* MonsterAs() const {
+        auto* monster = dynamic_cast<Kind*>(GetOwner());
+        if (!monster && GetOwner())
+            Log::Error("The controller of monster {} is not made for its class", m_Id);
+        return monster;
+    }
+
     std::string_view MonsterName() const;
 
     Ref<BaseMonster> m_Monster;

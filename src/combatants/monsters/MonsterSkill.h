@@ -102,6 +102,9 @@ class DropBulletSkill : public BulletSkill {
 public:
     static void Describe(Engine::Type<DropBulletSkill>& type);
 
+    /// A random point within m_DropRange of `around`, at its height.
+    Vec3 Scattered(Vec3 around) const;
+
     float m_DropDelay = 0;
     /// How far the bullets scatter along each axis.
     float m_DropRange = 0;

@@ -14,13 +14,12 @@ public:
         static constexpr int NearAttack = 14, DropBulletAttack = 15, Qte = 16;
     };
 
-    enum eSkill { Blow, Drop };
+    enum eSkill { Strike, Drop };
 
     static void Describe(Engine::Type<Mob03_Warrior>& type);
 
     void OnLoaded() override;
     void Init(int uid) override;
-    void UpdateObj(float delta) override;
     bool IsPossibleAttacked() const override;
     AttackedEffT ResearchAttEffType(AttackedEffT srcType) const override { return WithoutFlinch(srcType); }
     void OnSkillOn() override;
@@ -42,21 +41,24 @@ private:
     struct QteEffect;
     struct QteStage;
 
-    const RangeAttackSkill* ContactSkill() const override { return m_RangeAttackSkill; }
+    const RangeAttackSkill* TouchSkill() const override { return m_RangeAttackSkill; }
 
     void OnMsg_NearAttack(const NearAttack_MsgData& data) { StartAttack(data, eState::NearAttack); }
     void OnMsg_DropBulletAttack(const DropBulletAttack_MsgData& data) { StartAttack(data, eState::DropBulletAttack); }
     void NearAttack_Enter();
     void DropBulletAttack_Enter();
+    void Qte_Update();
     void Qte_Exit();
 
     void PlayQteStage(const QteStage& stage);
     void PlayQteEffect(const QteEffect& effect);
-    void Pin();
+    void ReleaseHero();
     void FailQte();
 
     Ref<RangeAttackSkill> m_RangeAttackSkill;
     Ref<DropBulletSkill> m_DropBulletSkill;
+    /// How far ahead of the boss the hero is seen in the sequence, although both stand on one spot.
+    float m_QteHeroDistance = 0;
     /// Holds the boss and the hero on the spot where the sequence is staged.
     bool isRotate = false;
 };
