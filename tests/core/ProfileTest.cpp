@@ -105,9 +105,11 @@ TEST_F(Profile, SaveTextKeepsItsExactFormAndGrowsWithTheTables) {
 
 TEST_F(Profile, SaveThatDoesNotFitIsRepairedKeepingWhatIsSound) {
     const Engine::Log::Capture log;
-    StartOn(R"({"Gold":500,"Ruby":"many","ActiveJob":3,"BoughtJobs":{"1":true},"OpenedBoxes":null,"HeroesInfo":[
+    StartOn(R"({"Gold":500,"Ruby":"many","ActiveJob":3,"BoughtJobs":{"1":true},"OpenedBoxes":null,
+        "RewardStreak":-2,"HeroesInfo":[
         null,{"m_JobT":1,"m_Lv":900,"m_Exp":77,"m_Equip":[7],"m_SkillSlotInfo":null,"m_StageClearInfoList":null}]})");
     EXPECT_EQ(PlayerDataManager::m_Gold, 500);
+    EXPECT_EQ(ServerData::SavesData().RewardStreak, 0);
     EXPECT_EQ(PlayerDataManager::m_ActiveJobT, JobType::ARCHER);
     const HeroInfo& hero = PlayerDataManager::ActiveHero();
     EXPECT_EQ(std::tuple(hero.m_Lv, hero.m_Exp, hero.m_Equip[0]), std::tuple(60, 77u, 7));
@@ -115,6 +117,30 @@ TEST_F(Profile, SaveThatDoesNotFitIsRepairedKeepingWhatIsSound) {
     EXPECT_THAT(Slots(JobType::WARRIOR), ElementsAre(10001, 0, 0, 0));
     EXPECT_GT(log.Count("repaired"), 0);
     EXPECT_EQ(ServerData::GetDamage(), ServerData::Damage::None);
+}
+
+TEST_F(Profile, ProgressStaysWithItsJobWhereverTheRecordLies) {
+    const Engine::Log::Capture log;
+    const std::pair<const char*, std::array<int, 3>> cases[]{
+        {R"([{"m_JobT":2,"m_Lv":30},{"m_JobT":0,"m_Lv":10}])", {10, 1, 30}},
+        {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":3,"m_Lv":20},{"m_Lv":30}])", {10, 20, 30}},
+        {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":0,"m_Lv":20}])", {10, 20, 1}},
+    };
+    for (const auto& [heroes, levels] : cases) {
+        InAnotherProcess([&] {
+            StartOn(fmt::format(R"({{"BoughtJobs":{{"WARRIOR":true}},"HeroesInfo":{}}})", heroes));
+            for (const JobType job : PlayableJobs)
+                EXPECT_EQ(PlayerDataManager::GetHeroInfo(job)->m_Lv, levels[Index(job)]) << heroes;
+        });
+    }
+}
+
+TEST_F(Profile, DamagedPreferenceFileCountsAsADamagedSave) {
+    const Engine::Log::Capture log;
+    m_Runtime.reset();
+    std::ofstream(m_Options.dataDirectory / "preferences.json") << "{\"SavesDa";
+    Restart();
+    EXPECT_EQ(ServerData::GetDamage(), ServerData::Damage::StartedAnew);
 }
 
 TEST_F(Profile, UnreadableSaveIsKeptAsideAndTheLastGoodOneUsed) {

@@ -9,6 +9,7 @@
 #include "core/profile/HeroRecords.h"
 #include "core/profile/ServerData.h"
 #include "data/FileManager.h"
+#include "scenes/battle/ChallengeModeManager.h"
 
 namespace Quoril {
 namespace {
@@ -23,18 +24,33 @@ auto* FindBy(List&& list, const Key& key, Member member) {
 
 bool IsSlot(int slotNum) { return slotNum >= 0 && slotNum < GeneralDefine::m_SkillSlotMax; }
 
-/// Leaves exactly one sound record for each playable job, and a playable job active.
+bool IsPlayable(JobType job) { return std::ranges::count(PlayableJobs, job) > 0; }
+
+/// The record that names the job; failing that the one in the job's place, unless another job has a claim to it.
+const HeroInfo* FindSavedRecord(const std::vector<HeroInfo>& saved, JobType job) {
+    if (const HeroInfo* named = FindBy(saved, job, &HeroInfo::m_JobT))
+        return named;
+    if (Index(job) >= std::ssize(saved))
+        return nullptr;
+    const HeroInfo* placed = &saved[Index(job)];
+    const bool claimed = IsPlayable(placed->m_JobT) && FindBy(saved, placed->m_JobT, &HeroInfo::m_JobT) == placed;
+    return claimed ? nullptr : placed;
+}
+
+/// Leaves exactly one sound record for each playable job, a playable job active, and no count below 0.
 void FitRecord(SavesQB& saves) {
-    std::vector<HeroInfo> heroes = saves.HeroesInfo.value_or(std::vector<HeroInfo>());
-    heroes.resize(std::min(heroes.size(), PlayableJobs.size()));
+    const std::vector<HeroInfo> saved = saves.HeroesInfo.value_or(std::vector<HeroInfo>());
+    std::vector<HeroInfo>& heroes = saves.HeroesInfo.emplace();
     for (const JobType job : PlayableJobs) {
-        if (Index(job) < std::ssize(heroes))
-            FitHeroRecord(heroes[Index(job)], job);
+        if (const HeroInfo* record = FindSavedRecord(saved, job))
+            FitHeroRecord(heroes.emplace_back(*record), job);
         else
             heroes.push_back(NewHeroRecord(job));
     }
-    saves.HeroesInfo = std::move(heroes);
-    if (std::ranges::count(PlayableJobs, saves.ActiveJob) == 0) {
+    for (int* count : {&saves.Gold, &saves.Ruby, &saves.FSPoint, &saves.RewardStreak, &saves.SpinsCount})
+        if (*count < 0)
+            Log::Warning("A saved count is {}; it becomes 0", std::exchange(*count, 0));
+    if (!IsPlayable(saves.ActiveJob)) {
         Log::Warning("The saved active job {} has no record", Engine::EnumName(saves.ActiveJob));
         const auto bought =
             std::ranges::find_if(PlayableJobs, [&](JobType job) { return saves.BoughtJobs.contains(job); });
@@ -295,6 +311,7 @@ void PlayerDataManager::ResetInfoForNetwork() {
     m_ActiveJobT = JobType::NONE;
     ResetSeasonEventList();
     ResetTimeEventList();
+    ChallengeModeManager::ResetInfo();
 }
 
 void PlayerDataManager::ResetInfoForNetWork() {
