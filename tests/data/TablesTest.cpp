@@ -28,6 +28,12 @@ struct Tables : EngineTest {
     std::vector<std::string> m_Reports;
 };
 
+TEST_F(Tables, ShippedOnesLoadWithoutARejectedCell) {
+    FileManager::init();
+    FileManager::InitBundle();
+    EXPECT_THAT(m_Reports, testing::IsEmpty());
+}
+
 TEST_F(Tables, CellsThatDoNotReadBecomeZeroOrEmptyAndAreReported) {
     auto& set = Mob_lis_tblstructDataSet::Instance();
     set.Load(R"(<Object><Property ID="+05" HP_CRT="1.5" MS="2." LOOT_CHANCE="0.5, 1e-1"><Property ID="8"/></Property>

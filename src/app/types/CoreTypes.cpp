@@ -5,6 +5,8 @@
 #include "core/components/UITargetFollower.h"
 #include "core/components/UVAnimation.h"
 #include "core/components/WaypointPath.h"
+#include "core/debug/DebugForTestUI.h"
+#include "core/debug/DebugModeInGame.h"
 #include "core/profile/ServerData.h"
 #include "core/text/TranslatedTextView.h"
 #include "engine/scene/Type.h"
@@ -24,6 +26,8 @@ void RegisterCoreTypes() {
     Register<UVMoveAnimation>("UVMoveAnimation");
     Register<UVTileAnimation>("UVTileAnimation");
     Register<WaypointPath>("WaypointPath");
+    Register<DebugForTestUI>("DebugForTestUI");
+    Register<DebugModeInGame>("DebugModeInGame");
     Register<ClearSaves>("ClearSaves");
     Register<ServerData>("ServerData");
     Register<TranslatedParamsTextView>("TranslatedParamsTextView");

@@ -33,4 +33,10 @@ std::size_t Application::ResidentMemory() {
     return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+std::size_t Application::VirtualMemory() {
+    std::size_t totalPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages;
+    return totalPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 } // namespace Engine

@@ -33,6 +33,8 @@ public:
 
     /// The memory that the process holds, in bytes.
     static std::size_t ResidentMemory();
+    /// The address space that it has reserved, in bytes.
+    static std::size_t VirtualMemory();
 
 private:
     Browser m_Browser;
