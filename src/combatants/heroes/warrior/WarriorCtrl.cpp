@@ -24,6 +24,21 @@ constexpr float StunReactionTime = 1;
 constexpr float ShockWaveRootTime = 0.8f, FatalCircleRootTime = 1.8f;
 constexpr float WhirlWindTickTime = 0.3f, WhirlWindRange = 4;
 
+struct MissingSkillText {
+    SkillID skill;
+    std::string_view noEntry, noLevel;
+};
+
+/// For every skill that this controller looks up.
+constexpr MissingSkillText MissingSkillTexts[]{
+    {PowerSlashId, "GetSkillInfo Find Error: Not Regist Skill", "Not Found Power_Slash -Level:"},
+    {SkillID::Shock_Wave, "GetSkillInfo Find Error: Not Regist Skill", "Not Found Shock_Wave -Level;"},
+    {SkillID::Fatal_Circle, "GetSkillInfo Find Error: Not Regist Skill", "Not Found Fatal_Circle -Level:"},
+    {SkillID::Shadow_Dance, "GetSkillInfo Find Error:Not Regist Skill", "Not Found Shadow_Dance - Level:"},
+    {SkillID::Whirl_Wind, "GetSkillInfo Find Error : Not Regist Skill", "Not Found Whirl_Wind -Level:"},
+    {SkillID::Electric_Wind, "GetSkillInfo Find Error : Not Regist Skill", "Not Found Electric_Wind -Level:"},
+};
+
 } // namespace
 
 void WarriorCtrl::Init(int id, std::string_view targetName) {
@@ -58,11 +73,11 @@ void WarriorCtrl::OnUseActiveSkill(SkillID skillId) {
 }
 
 void WarriorCtrl::OnSkillMissing(SkillID skillId, const HeroSkillInfo* entry) const {
+    const MissingSkillText& text = *std::ranges::find(MissingSkillTexts, skillId, &MissingSkillText::skill);
     if (entry)
-        Log::Error("Not Found {} -Level:{}", skillId == PowerSlashId ? "Power_Slash" : Engine::EnumName(skillId),
-                   entry->level);
+        Log::Error("{}{}", text.noLevel, entry->level);
     else
-        Log::Error("GetSkillInfo Find Error: Not Regist Skill");
+        Log::Error("{}", text.noEntry);
 }
 
 // The combo and the dash
