@@ -88,7 +88,8 @@ private:
     static void Pay(float& gold, int& exp);
     static void PayTheRest(float& gold, int& exp);
     static void BankInOpenWorld(int gold, int exp);
-    static void AnnounceLevel();
+    /// Writes a level into the hero's records, which opens its skill slots.
+    static void RecordLevel(int level);
     static void UpdateMonsterUp(float delta);
 
     static inline int m_HeroLvInBattle = 0;

@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneManager.h"
 #include "scenes/StageManager.h"
+#include "scenes/battle/InfinityTowerScene.h"
 
 namespace Quoril {
 namespace {
@@ -62,6 +63,8 @@ void PlayerHelper::RefreshTrigs() {
 }
 
 HeroAICtrl* PlayerHelper::GetMyHeroAiCtrl() {
+    if (const auto* tower = IsMode({Infinity_Tower}) ? Node::FindFirst<InfinityTowerScene>() : nullptr)
+        return tower->GetMyHeroAiCtrl();
     const GameScene* scene = SceneIf(HasStage());
     return scene ? scene->m_MyHeroAiCtrl.Get() : nullptr;
 }

@@ -14,7 +14,7 @@ class GameCamera : public Engine::Component {
 public:
     static void Describe(Engine::Type<GameCamera>& type);
 
-    void OnCreate() override;
+    void OnLoaded() override;
     void OnLateUpdate(float delta) override;
 
     /// Stops following, and looks back at a point from the side that `dir` leads to.

@@ -7,8 +7,6 @@
 
 namespace Quoril {
 
-class HeroAICtrl;
-
 class BaseTrigger : public Engine::Component {
 public:
     static void Describe(Engine::Type<BaseTrigger>& type);
@@ -37,8 +35,6 @@ protected:
     bool TickStateTimer(float delta, float limit) { return (m_StateTimer += delta) >= limit; }
 
     static void FireActions(std::span<const Ref<Node>> targets);
-    /// The AI of the player's hero, or null.
-    static HeroAICtrl* MyHeroAiCtrl();
 
     Vec3 m_Direction = Engine::Axis::Forward;
 

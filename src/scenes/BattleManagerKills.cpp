@@ -1,0 +1,202 @@
+// What a kill brings: its share of the stage's gold and experience, a new level, and loot.
+#include "scenes/BattleManager.h"
+
+#include "actors/characters/BaseHero.h"
+#include "actors/effects/FxManager.h"
+#include "actors/pools/ObjectManager.h"
+#include "actors/sound/SoundManager.h"
+#include "core/CommonHelper.h"
+#include "core/SPlayerPrefs.h"
+#include "core/defines/EffDefine.h"
+#include "core/defines/SoundDefine.h"
+#include "core/logging/DebugLog.h"
+#include "core/profile/PlayerDataManager.h"
+#include "data/FileManager.h"
+#include "data/sets/MonsterSets.h"
+#include "data/sets/TuningSets.h"
+#include "engine/base/Random.h"
+#include "hud/UIHelper.h"
+#include "lobby/items/Inventory.h"
+#include "lobby/items/PossibleItems.h"
+#include "scenes/StageManager.h"
+
+#include <cmath>
+
+namespace Quoril {
+namespace {
+
+/// A part of the stage's rewards, in percent.
+struct Share {
+    float gold = 0, exp = 0;
+
+    void operator+=(Share other) { gold += other.gold, exp += other.exp; }
+};
+
+constexpr std::array Grades{MonGrade::NORMAL, MonGrade::ELITE, MonGrade::BOSS, MonGrade::OBJECT};
+
+float Percent(std::string_view code) {
+    const Global_refStruct* row = Global_refStructDataSet::Instance().GetKey(code);
+    return row ? row->Max : 0;
+}
+
+Share ShareOf(MonGrade grade) {
+    switch (grade) {
+    case MonGrade::NORMAL: return {Percent("GRNMIS"), Percent("ERNMIS")};
+    case MonGrade::ELITE: return {Percent("GREMIS"), Percent("EREMIS")};
+    case MonGrade::BOSS: return {Percent("GRBMIS"), Percent("ERBMIS")};
+    default: return {};
+    }
+}
+
+bool IsHeroAlive() { return ObjectManager::m_MyHeroScript && !ObjectManager::m_MyHeroScript->IsDead(); }
+
+bool IsOpenWorld() { return PlayerDataManager::m_GameModeT == GameModeType::OPEN_WORLD; }
+
+std::span<const int> StageLootIds(MonGrade grade) {
+    const LevelsStruct* row = FileManager::FindStageDataFromId(PlayerDataManager::GetStageID());
+    if (!row)
+        return {};
+    return grade == MonGrade::BOSS ? row->BossLootIds : row->LootIds;
+}
+
+bool Drops(std::span<const float> chances, int lootId) {
+    const float chance = lootId >= 0 && lootId < std::ssize(chances) ? chances[lootId] : 0;
+    return Engine::Random::Value() < chance || chance == 1;
+}
+
+} // namespace
+
+void BattleManager::DivideRewards() {
+    // The shares of the grades that the stage lacks all go to the first that it has.
+    Share carry;
+    for (MonGrade grade : Grades)
+        if (StageManager::GetMonNum(grade) == 0)
+            carry += ShareOf(grade);
+
+    m_RewardGold = {};
+    m_RewardExp = {};
+    for (MonGrade grade : Grades) {
+        const int count = m_RemainMonNum[Index(grade)] = StageManager::GetMonNum(grade);
+        if (count <= 0)
+            continue;
+        Share share = std::exchange(carry, {});
+        share += ShareOf(grade);
+        m_RewardGold[Index(grade)] = share.gold * m_RemainGold / 100 / static_cast<float>(count);
+        m_RewardExp[Index(grade)] = WholePoints(share.exp * static_cast<float>(m_RemainExp) / 100 / static_cast<float>(count));
+    }
+}
+
+void BattleManager::GetAndApplyRewardbyKill(MonGrade grade, float& gold, int& exp) {
+    gold = 0;
+    exp = 0;
+    const bool endsWithBoss = PlayerDataManager::m_GameModeT != GameModeType::Infinity_Tower;
+    const int& bosses = m_RemainMonNum[Index(MonGrade::BOSS)];
+    if (grade == MonGrade::None || grade == MonGrade::OBJECT || (endsWithBoss && bosses == 0))
+        return;
+    if (m_RemainMonNum[Index(grade)] < 1)
+        return DebugLog::LogError("Error: Kill Mon Over");
+
+    --m_RemainMonNum[Index(grade)];
+    Rank_AddTime(grade);
+    if (endsWithBoss && bosses == 0) {
+        PayTheRest(gold, exp);
+    } else {
+        gold = m_RewardGold[Index(grade)];
+        exp = m_RewardExp[Index(grade)];
+        Pay(gold, exp);
+    }
+    if (exp > 0) {
+        FxManager::PlayNumber(Effect::Exp, ObjectManager::m_MyHeroScript->Position() + Engine::Axis::Up, exp);
+        CheckLevelUp(GetAcumExp());
+    }
+}
+
+void BattleManager::ApplyRewardByKill(float gold, int exp) {
+    Pay(gold, exp);
+    if (exp > 0)
+        CheckLevelUp(GetAcumExp());
+    if (IsOpenWorld())
+        BankInOpenWorld(WholePoints(gold), exp);
+}
+
+void BattleManager::Pay(float& gold, int& exp) {
+    m_BackupGold += std::modf(gold, &gold);
+    float carried = 0;
+    m_BackupGold = std::modf(m_BackupGold, &carried);
+    gold += carried;
+
+    m_RemainGold -= gold;
+    m_RemainExp -= exp;
+    if (!IsHeroAlive()) {
+        gold = 0;
+        exp = 0;
+    }
+    m_GainGoldInBattle += gold;
+    m_GainExpInBattle += exp;
+}
+
+void BattleManager::PayTheRest(float& gold, int& exp) {
+    if (IsHeroAlive()) {
+        // Rich treasure boxes may have overdrawn the stage, but the boss takes nothing back.
+        gold = std::max(m_RemainGold + m_BackupGold, 0.0f);
+        exp = std::max(m_RemainExp, 0);
+        m_GainGoldInBattle += gold;
+        m_GainExpInBattle += exp;
+    }
+    m_RemainGold = m_BackupGold = 0;
+    m_RemainExp = 0;
+}
+
+void BattleManager::BankInOpenWorld(int gold, int exp) {
+    m_BankedGold += gold;
+    m_BankedExp += exp;
+    PlayerDataManager::ActiveHero().m_Exp += exp;
+    PlayerDataManager::AddGold(gold);
+    PlayerDataManager::SaveHeroes();
+}
+
+void BattleManager::CheckLevelUp(std::uint64_t acumExp) {
+    if (!CommonHelper::HeroLevelUpCheck(m_HeroLvInBattle, acumExp))
+        return;
+    if (BaseHero* hero = ObjectManager::m_MyHeroScript) {
+        hero->SetLevel(m_HeroLvInBattle);
+        FxManager::PlayEff(Effect::LevelUp, hero->Position(), hero->GetDirection());
+        SPlayerPrefs::SetInt(fmt::format("Hero{}", Index(PlayerDataManager::m_ActiveJobT)), m_HeroLvInBattle);
+        RecordLevel(m_HeroLvInBattle);
+        LeveledUp.Raise();
+    }
+    SoundManager::PlaySnd(Sound::LevelUp);
+    UIHelper::ResetCoolTime();
+    PlayerDataManager::SaveHeroes();
+}
+
+void BattleManager::RecordLevel(int level) {
+    PlayerDataManager::ActiveHero().m_Lv = level;
+    if (GamePlayerInfo* player = PlayerDataManager::GetGamePlayerInfoByAccountID(PlayerDataManager::m_AccountID))
+        player->m_Lv = level;
+    PlayerDataManager::UnlockSkill();
+}
+
+std::vector<const BaseItemData*> BattleManager::GetLootByKill(int monsterId, MonGrade monGrade, const std::optional<std::vector<int>>& spawnLootIds) {
+    std::vector<const BaseItemData*> droppedLoot;
+    const Mob_lis_tblstruct* monster = Mob_lis_tblstructDataSet::Instance().Get(monsterId);
+    if (!monster)
+        return droppedLoot;
+
+    for (const int id : spawnLootIds ? *spawnLootIds : StageLootIds(monGrade)) {
+        const BaseItemData* item = Drops(monster->LOOT_CHANCE, id) ? PossibleItems::Get(id) : nullptr;
+        if (!item)
+            continue;
+        droppedLoot.push_back(item);
+        Inventory::Instance().AddItem(item, 1);
+        auto entry = std::ranges::find(m_CurrentStageLoot, item, &LootList::value_type::first);
+        if (entry == m_CurrentStageLoot.end())
+            entry = m_CurrentStageLoot.emplace(entry, item, 0);
+        ++entry->second;
+    }
+    if (IsOpenWorld() && !droppedLoot.empty())
+        Inventory::Instance().Save();
+    return droppedLoot;
+}
+
+} // namespace Quoril
