@@ -45,8 +45,6 @@ private:
     Ref<Engine::Image> _rewardIcon;
     Ref<Engine::Text> _rewardText;
     std::vector<Ref<RewardPrefab>> _rewardPrefabs;
-    /// Shown while a reward is due.
-    Ref<Node> _dueMarker;
     int _popupSoundIndex = Sound::Reward;
     bool _canClaimReward = false;
     int _maxStreakCount = 8;
