@@ -3,6 +3,7 @@
 
 #include "actors/items/BaseItem.h"
 #include "actors/items/BaseParts.h"
+#include "core/logging/DebugLog.h"
 #include "data/FileManager.h"
 #include "data/sets/HeroSets.h"
 #include "data/sets/TuningSets.h"
@@ -64,7 +65,7 @@ void BaseHero::SetStatusByLevel(int level) {
 void BaseHero::Init_HP_MP(int level) {
     const std::optional<LevelStats> stats = StatsAt(m_JobT, level);
     if (!stats)
-        return;
+        return DebugLog::LogError("Error:Not Found The level:{}", level);
     if (const auto* regeneration = Global_refStructDataSet::Instance().GetKey("HMPC"))
         SetStatusBase(MPC, regeneration->Max);
     SetStatusBase(MHP, stats->hp);
@@ -165,6 +166,8 @@ void BaseHero::EquipParts(ItemType itemT, ChEquipT equipT, const BaseItem* recvI
     } else if (slot && isWorn(recvItem->m_Type)) {
         Fill(*slot, *recvItem);
         RefreshAfterEquipping();
+    } else if (slot) {
+        DebugLog::LogError("EquipParts Error - ItemType : {}", Engine::EnumName(recvItem->m_Type));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/defines/EffDefine.h"
 #include "core/defines/GameItemDefine.h"
 #include "core/defines/HeroDefine.h"
+#include "core/logging/DebugLog.h"
 #include "data/sets/MonsterSets.h"
 
 #include <map>
@@ -23,14 +24,16 @@ namespace {
 
 /// All that lasts for one battle.
 struct Battle {
-    int uidCount = 0;
-    int monUidCount = 0;
-    NameRegistry objects;
-    std::vector<ObjectPool> heroPools, bulletPools, heroEffPools, publicEffPools, gameItemPools;
+    int m_UidCount = 0;
+    int m_MonUidCount = 0;
+    NameRegistry m_Objects;
+    std::vector<ObjectPool> m_HeroLists, m_BulletLists, m_GameItemLists;
+    /// The effects of the player's job, and the public ones.
+    std::vector<ObjectPool> m_EffLists, m_MonEffLists;
     /// By model path: monsters that look alike share a pool.
-    std::map<std::string, ObjectPool, std::less<>> monPools;
-    std::vector<EffectInfo> effInfos;
-    std::vector<Asset<Engine::Template>> effSources;
+    std::map<std::string, ObjectPool, std::less<>> m_MonLists;
+    std::vector<EffectInfo> m_EffInfos;
+    std::vector<Asset<Engine::Template>> m_EffSources;
 };
 
 Battle s_Battle;
@@ -43,14 +46,14 @@ const std::string* ModelOf(int monId) {
 
 ObjectPool* MonPool(int monId) {
     const std::string* model = ModelOf(monId);
-    const auto found = model ? s_Battle.monPools.find(*model) : s_Battle.monPools.end();
-    return found == s_Battle.monPools.end() ? nullptr : &found->second;
+    const auto found = model ? s_Battle.m_MonLists.find(*model) : s_Battle.m_MonLists.end();
+    return found == s_Battle.m_MonLists.end() ? nullptr : &found->second;
 }
 
 ObjectPool* EffPool(int effId, EffT effT) {
     switch (effT) {
-    case EffT::HeroEffect: return PoolAt(s_Battle.heroEffPools, effId);
-    case EffT::PublicEffect: return PoolAt(s_Battle.publicEffPools, effId);
+    case EffT::HeroEffect: return PoolAt(s_Battle.m_EffLists, effId);
+    case EffT::PublicEffect: return PoolAt(s_Battle.m_MonEffLists, effId);
     default: return nullptr;
     }
 }
@@ -65,21 +68,21 @@ ObjectPool* RequirePool(std::vector<ObjectPool>& pools, int id) {
 
 /// The job's effects are listed on its hero, and are shown at nodes of the very instance that the player will get.
 void InitHeroEffects(JobType jobT) {
-    ObjectPool* heroes = PoolAt(s_Battle.heroPools, Index(jobT));
+    ObjectPool* heroes = PoolAt(s_Battle.m_HeroLists, Index(jobT));
     Node* hero = heroes ? heroes->Pop() : nullptr;
     if (!hero)
         return;
     if (const auto* effects = hero->Get<EffectManager>())
-        s_Battle.effInfos = effects->GetEffSources();
+        s_Battle.m_EffInfos = effects->GetEffSources();
     heroes->Push(*hero);
-    for (const EffectInfo& info : s_Battle.effInfos)
-        s_Battle.heroEffPools.emplace_back().Init(info.m_effObj, info.m_poolSize, NoGrowth);
+    for (const EffectInfo& info : s_Battle.m_EffInfos)
+        s_Battle.m_EffLists.emplace_back().Init(info.m_effObj, info.m_poolSize, NoGrowth);
 }
 
 void InitPublicEffects() {
     for (int id = 0; id < Effect::Count; ++id) {
-        s_Battle.effSources.push_back(LoadTemplate(EffDefine::m_EffSrcPaths[id]));
-        s_Battle.publicEffPools.emplace_back().Init(s_Battle.effSources[id], EffDefine::m_EffPoolSizes[id], NoGrowth);
+        s_Battle.m_EffSources.push_back(LoadTemplate(EffDefine::m_EffSrcPaths[id]));
+        s_Battle.m_MonEffLists.emplace_back().Init(s_Battle.m_EffSources[id], EffDefine::m_EffPoolSizes[id], NoGrowth);
     }
 }
 
@@ -97,13 +100,13 @@ T* Issue(ObjectPool& pool, int id, std::string_view name) {
     }
     node->Call("SetName", name);
     node->Call("SetId", id);
-    s_Battle.objects.Add(name, *node);
+    s_Battle.m_Objects.Add(name, *node);
     return object;
 }
 
 /// Takes an actor out of the registry and returns its controller, unless that drives another actor by now.
 bool PayBack(ObjectPool& pool, BaseActor& actor, void (*payBackCtrl)(int id, BaseCtrl&)) {
-    s_Battle.objects.Remove(actor.GetName(), actor.GetNode());
+    s_Battle.m_Objects.Remove(actor.GetName(), actor.GetNode());
     if (BaseCtrl* ctrl = actor.GetCtrl(); ctrl && ctrl->GetOwner() == &actor)
         payBackCtrl(ctrl->GetId(), *ctrl);
     return pool.Push(actor.GetNode());
@@ -125,9 +128,9 @@ void ObjectManager::Init(JobType jobT) {
     m_MainCamTarget = Node::Find("MainCamTarget");
     Engine::Resources::ReleaseUnused();
 
-    s_Battle.heroPools =
+    s_Battle.m_HeroLists =
         MakePools<ObjectPool>(HeroDefine::m_HeroSrcPaths, HeroDefine::m_HeroPoolSize, HeroDefine::m_HeroReallocSize);
-    s_Battle.bulletPools =
+    s_Battle.m_BulletLists =
         MakePools<ObjectPool>(BulletDefine::m_BulletSrcPaths, BulletDefine::m_BulletPoolSize, GrowByOne);
     InitHeroEffects(jobT);
     InitPublicEffects();
@@ -136,12 +139,12 @@ void ObjectManager::Init(JobType jobT) {
 void ObjectManager::InitInLobbyScene() { m_MainCamObj = Node::FindTagged("MainCamObj"); }
 
 void ObjectManager::InitGameItem() {
-    s_Battle.gameItemPools.clear();
+    s_Battle.m_GameItemLists.clear();
     for (std::size_t id = 0; id < GameItemDefine::m_ItemSrcPaths.size(); ++id) {
         const Asset<Engine::Template> source = LoadTemplate(GameItemDefine::m_ItemSrcPaths[id]);
         if (!source)
             return Log::Error("Not Set GameItemSources");
-        s_Battle.gameItemPools.emplace_back().Init(source, GameItemDefine::m_ItemPoolSizes[id], GrowByOne);
+        s_Battle.m_GameItemLists.emplace_back().Init(source, GameItemDefine::m_ItemPoolSizes[id], GrowByOne);
     }
 }
 
@@ -149,7 +152,7 @@ void ObjectManager::Clean() {
     m_MyHeroScript = nullptr;
     m_MyHero = m_GameScene = m_MainCamObj = m_MainCamTarget = nullptr;
     // Monsters and public effects go with the scene.
-    for (auto* pools : {&s_Battle.heroPools, &s_Battle.bulletPools, &s_Battle.heroEffPools})
+    for (auto* pools : {&s_Battle.m_HeroLists, &s_Battle.m_BulletLists, &s_Battle.m_EffLists})
         std::ranges::for_each(*pools, &ObjectPool::Clean);
     Forget();
 }
@@ -159,7 +162,7 @@ void ObjectManager::LoadMonSource(int id, int count) {
     if (!model || MonPool(id))
         return;
     if (const Asset<Engine::Template> source = LoadTemplate(*model))
-        s_Battle.monPools[*model].Init(source, count, GrowByOne);
+        s_Battle.m_MonLists[*model].Init(source, count, GrowByOne);
     else
         Log::Error("Not Found srcIdx:{}", *model);
 }
@@ -171,13 +174,13 @@ void ObjectManager::CleanMon() {
         for (BaseMonster* monster : std::vector(*list))
             if (monster)
                 PayBackMob(monster->GetId(), *monster, list == &m_ObjMonsters);
-    for (auto& [model, pool] : s_Battle.monPools)
+    for (auto& [model, pool] : s_Battle.m_MonLists)
         pool.Clean();
-    s_Battle.monPools.clear();
+    s_Battle.m_MonLists.clear();
 }
 
 BaseHero* ObjectManager::IssueHero(JobType jobT, std::string_view name) {
-    ObjectPool* pool = PoolAt(s_Battle.heroPools, Index(jobT));
+    ObjectPool* pool = PoolAt(s_Battle.m_HeroLists, Index(jobT));
     BaseHero* hero = pool ? Issue<BaseHero>(*pool, Index(jobT), name) : nullptr;
     if (hero)
         m_Heros.emplace_back(hero);
@@ -199,7 +202,7 @@ BaseMonster* ObjectManager::IssueMon(int id, std::string_view name, bool bObjMon
 }
 
 BaseBullet* ObjectManager::IssueBullet(int id, std::string_view name) {
-    ObjectPool* pool = RequirePool(s_Battle.bulletPools, id);
+    ObjectPool* pool = RequirePool(s_Battle.m_BulletLists, id);
     BaseBullet* bullet = pool ? Issue<BaseBullet>(*pool, id, name) : nullptr;
     if (pool && !bullet)
         Log::Error("In use all Object:{}", id);
@@ -222,7 +225,7 @@ Node* ObjectManager::IssueEff(int effId, EffT effT) {
 }
 
 void ObjectManager::PayBackHero(int id, BaseHero& pbObj) {
-    ObjectPool* pool = RequirePool(s_Battle.heroPools, id);
+    ObjectPool* pool = RequirePool(s_Battle.m_HeroLists, id);
     if (!pool)
         return;
     FxManager::StopEffsBelow(pbObj.GetNode());
@@ -245,7 +248,7 @@ void ObjectManager::PayBackMob(int id, BaseMonster& pbObj, bool bObjMon) {
 }
 
 void ObjectManager::PayBackBullet(int id, BaseBullet& pbObj) {
-    ObjectPool* pool = RequirePool(s_Battle.bulletPools, id);
+    ObjectPool* pool = RequirePool(s_Battle.m_BulletLists, id);
     if (pool && !PayBack(*pool, pbObj, &CtrlManager::PayBackBulletCtrl))
         Log::Error("Error PayBackBullet:{}", id);
 }
@@ -253,35 +256,37 @@ void ObjectManager::PayBackBullet(int id, BaseBullet& pbObj) {
 void ObjectManager::PayBackEff(int effId, Node& pbObj, EffT effT) {
     pbObj.SetParent(nullptr);
     ObjectPool* pool = EffPool(effId, effT);
-    const bool returned = pool && pool->Push(pbObj);
-    // Public effects are routinely stopped after they have ended by themselves.
-    if (!returned && effT == EffT::HeroEffect)
+    if (pool && pool->Push(pbObj))
+        return;
+    if (effT == EffT::HeroEffect)
         Log::Error("Hero Eff ->Error PayBack Eff:{}", effId);
+    else
+        DebugLog::LogError("Monster Eff -> Error PayBack Eff:{}", effId);
 }
 
 void ObjectManager::PayBackGameItem(int id, BaseObject& pbObj) {
-    ObjectPool* pool = PoolAt(s_Battle.gameItemPools, id);
+    ObjectPool* pool = PoolAt(s_Battle.m_GameItemLists, id);
     if (!pool)
         return Log::Error("Not Found Index:{}", id);
-    s_Battle.objects.Remove(pbObj.GetName(), pbObj.GetNode());
+    s_Battle.m_Objects.Remove(pbObj.GetName(), pbObj.GetNode());
     if (!pool->Push(pbObj.GetNode()))
         Log::Error("Error PayBackGameItem:{}", id);
 }
 
 const EffectInfo* ObjectManager::GetEffInfo(int effId, EffT effT) {
-    return effT == EffT::HeroEffect && EffPool(effId, effT) ? &s_Battle.effInfos[effId] : nullptr;
+    return effT == EffT::HeroEffect && EffPool(effId, effT) ? &s_Battle.m_EffInfos[effId] : nullptr;
 }
 
-std::span<const Asset<Engine::Template>> ObjectManager::GetEffSources() { return s_Battle.effSources; }
+std::span<const Asset<Engine::Template>> ObjectManager::GetEffSources() { return s_Battle.m_EffSources; }
 
 Node* ObjectManager::FindObject(std::string_view name) {
-    Node* issued = s_Battle.objects.Find(name);
+    Node* issued = s_Battle.m_Objects.Find(name);
     return issued ? issued : Node::Find(name);
 }
 
-int ObjectManager::GetUid() { return ++s_Battle.uidCount; }
+int ObjectManager::GetUid() { return ++s_Battle.m_UidCount; }
 
-int ObjectManager::GetMonUid() { return s_Battle.monUidCount++; }
+int ObjectManager::GetMonUid() { return s_Battle.m_MonUidCount++; }
 
 std::string ObjectManager::NextMonName() { return fmt::format("Monster_{}", GetMonUid()); }
 

@@ -4,6 +4,7 @@
 #include "core/defines/GeneralDefine.h"
 #include "core/defines/HeroDefine.h"
 #include "core/defines/SoundDefine.h"
+#include "core/logging/DebugLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -113,8 +114,12 @@ bool SoundManager::PlaySnd(int sndId) {
 void SoundManager::PlayHeroWinSnd(JobType jobT) { PlaySnd(Engine::Random::Pick(HeroDefine::m_WinVocIds[Index(jobT)])); }
 
 void SoundManager::Update(float) {
-    for (const auto& [sndId, position] : s_Reserved)
-        Engine::Audio::PlayAt(s_AudioClips[sndId], position, GetEffectsVolume());
+    for (const auto& [sndId, position] : s_Reserved) {
+        if (s_AudioClips[sndId])
+            Engine::Audio::PlayAt(s_AudioClips[sndId], position, GetEffectsVolume());
+        else
+            DebugLog::Log("Not Found Snd key:{}", sndId);
+    }
     Reset();
 }
 
