@@ -9,6 +9,7 @@ void RegisterComponentTypes() {
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterLobbyTypes();
+    RegisterTownTypes();
     RegisterNetTypes();
     RegisterPublisherTypes();
 }

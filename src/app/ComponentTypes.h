@@ -11,6 +11,7 @@ void RegisterCombatantTypes();
 void RegisterSceneTypes();
 void RegisterHudTypes();
 void RegisterLobbyTypes();
+void RegisterTownTypes();
 void RegisterNetTypes();
 void RegisterPublisherTypes();
 

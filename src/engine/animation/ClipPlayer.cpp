@@ -24,7 +24,10 @@ void ClipPlayer::ReadClips(const Reader& reader) {
             add(clip->name, clip);
     } else {
         for (const auto& [name, clip] : reader.Members())
-            add(name, clip.As<Asset<Clip>>());
+            if (clip.IsText() && clip.Text().find('/') == std::string::npos)
+                m_Aliases.emplace(name, clip.Text());
+            else
+                add(name, clip.As<Asset<Clip>>());
     }
 }
 
@@ -94,7 +97,8 @@ bool ClipPlayer::AddEvent(std::string_view name, float time, std::string_view me
 ClipPlayer::Takes::value_type* ClipPlayer::Find(std::string_view name) {
     if (const auto found = m_Takes.find(name); found != m_Takes.end())
         return &*found;
-    const Asset<Clip> clip = FindModelClip(name);
+    const auto alias = m_Aliases.find(name);
+    const Asset<Clip> clip = FindModelClip(alias != m_Aliases.end() ? alias->second : name);
     return clip ? &*m_Takes.emplace(name, Take{clip, 1, clip->loop}).first : nullptr;
 }
 

@@ -48,6 +48,8 @@ private:
     void Change(std::string_view name, const std::function<void(Take&)>& change);
 
     Takes m_Takes;
+    /// Further names for clips of the model.
+    std::map<std::string, std::string, std::less<>> m_Aliases;
     std::string m_Default;
     /// Plays the default clip whenever the player is switched on.
     bool m_AutoPlay = true;
