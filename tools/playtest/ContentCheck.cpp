@@ -9,6 +9,7 @@
 #include "core/logging/Looper.h"
 #include "data/FileManager.h"
 #include "data/TableCheck.h"
+#include "lobby/items/BaseItemData.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/clips/Clip.h"
 #include "engine/audio/AudioClip.h"
@@ -90,6 +91,7 @@ void CheckGameTables() {
 int CheckContent() {
     Checker checker;
     checker.Load<Document, TextFile, Font, Sprite, Shader, Material, ModelFile, Clip, AnimatorController>();
+    checker.Load<Quoril::BaseItemData>();
     checker.Each<Texture>([](const Texture& texture, const std::string&) { texture.Decode(); });
     checker.Each<Template>([](const Template& source, const std::string&) { source.InstantiateInactive().Destroy(); });
     checker.Each<AudioClip>(CheckSound);

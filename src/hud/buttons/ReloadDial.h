@@ -10,6 +10,7 @@ class Text;
 
 namespace Quoril {
 
+/// Hides both when no time is left.
 void ShowReload(Engine::Image& shade, Engine::Text& seconds, float timeLeft, float wholeTime);
 
 } // namespace Quoril

@@ -1,0 +1,78 @@
+#include "hud/UIManager.h"
+
+#include "core/SPlayerPrefs.h"
+#include "core/logging/DebugLog.h"
+#include "engine/scene/Template.h"
+#include "hud/bars/BossHealthBar.h"
+#include "hud/buttons/RushButton.h"
+#include "hud/counters/GameComboView.h"
+
+namespace Quoril {
+namespace {
+
+constexpr std::string_view AutoPlayKey = "AutoPlay";
+
+/// By CommonUI.
+constexpr std::array<std::string_view, Index(UIManager::CommonUI::Max)> CommonUIPaths{
+    "UIs/PF_GameStateNoticeT", "UIs/PF_GameStateNoticeB", "UIs/PF_ServerLoading", "UIs/PF_PopUpSmallOkUI",
+    "UIs/PF_PopUpSmallSelUI", "UIs/PF_PopUpSmallSelEXUI", "UIs/PF_PopUpSmallSelEX2UI", "UIs/PF_ChatUI",
+    "UIs/PF_MissionComplete", "UIs/PF_GameStateNoticeT2", "UIs/PF_GameStateNoticeB2", "UIs/PF_GameStateNoticeC",
+    "UIs/PF_Button_InviteUI", "UIs/PF_Disconnection", "UIs/PF_PopUpPurchaseUI"};
+
+} // namespace
+
+void UIManager::Init() {
+    if (std::exchange(m_bInit, true))
+        return;
+    for (std::size_t index = 0; index < CommonUIPaths.size(); ++index) {
+        if (const auto source = Engine::Resources::Load<Engine::Template>(CommonUIPaths[index])) {
+            Node& copy = source->InstantiateInactive();
+            copy.KeepAcrossScenes();
+            m_AttachCommonUIs[index] = {&copy, copy.LocalPosition(), copy.LocalScale(), copy.Layer()};
+        }
+    }
+}
+
+void UIManager::AttachCommonUIAll(Node* parent) {
+    if (!m_bInit || !parent)
+        return DebugLog::LogError("Not Init UIManager");
+    for (const auto& [node, position, scale, layer] : m_AttachCommonUIs) {
+        if (!node)
+            continue;
+        node->SetActive(false);
+        node->SetParent(parent, Engine::Keep::Local);
+        node->SetLocalPosition(position);
+        node->SetLocalScale(scale);
+        node->SetLayer(layer);
+    }
+}
+
+void UIManager::ClearRoot() {
+    for (const CommonObject& common : m_AttachCommonUIs)
+        if (common.node)
+            common.node->SetParent(nullptr, Engine::Keep::Local);
+}
+
+Node* UIManager::GetCommonUI(CommonUI type) {
+    return type > CommonUI::NONE && type < CommonUI::Max ? m_AttachCommonUIs[Index(type)].node.Get() : nullptr;
+}
+
+void UIManager::InitGameScene(GameComboView* comboView, BossHealthBar* bossHealthBar) {
+    m_bBtnBlock = false;
+    m_ComboView = comboView;
+    m_BossHealthBar = bossHealthBar;
+    if (!comboView)
+        Log::Error("Not Found ComboView");
+}
+
+RushButton* UIManager::RushBtn() {
+    if (!m_RushBtn)
+        m_RushBtn = Node::FindFirst<RushButton>();
+    return m_RushBtn;
+}
+
+bool UIManager::IsActiveAutoPlay() { return SPlayerPrefs::GetInt(AutoPlayKey) == 1; }
+
+void UIManager::SetAutoPlayEnable(bool enable) { SPlayerPrefs::SetInt(AutoPlayKey, enable ? 1 : 0); }
+
+} // namespace Quoril
