@@ -1,0 +1,108 @@
+#include "core/GameGlobal.h"
+#include "core/defines/HeroDefine.h"
+#include "data/FileManager.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "scenes/BattleTest.h"
+#include "scenes/ResetScene.h"
+
+namespace Quoril {
+namespace {
+
+using Engine::Localization;
+using Engine::Scenes;
+using testing::ElementsAre;
+
+class Road : public BattleTest {
+protected:
+    /// The scenes that open from now until `last` has.
+    std::vector<std::string> ScenesUpTo(std::string_view last) {
+        Playtest::Player& player = Play();
+        std::vector<std::string> opened;
+        Engine::Object listener;
+        Scenes::Loaded().Subscribe(&listener, [&opened](std::string_view name) { opened.emplace_back(name); });
+        player.WaitForScene(last);
+        return opened;
+    }
+
+    void StoreSave(std::string_view text) {
+        Restart();
+        Engine::Preferences::SetString(ServerData::_saveKey, text);
+        Step();
+        m_Runtime.reset();
+    }
+};
+
+TEST_F(Road, ANewPlayerChoosesAHero) {
+    EXPECT_THAT(ScenesUpTo(Keys::Rolechoice), ElementsAre(Keys::InitScene, "ResetScene", Keys::PatchScene, Keys::Rolechoice));
+    EXPECT_NEAR(Play().Seconds(), 4.2, 0.3);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Road, AReturningPlayerGoesToTheTown) {
+    StoreSave(SavesQB{.ActiveJob = JobType::WIZARD, .BoughtJobs = {{JobType::WIZARD, true}}}.ToJson());
+    Play().WaitForScene(Keys::LobbyScene);
+    EXPECT_EQ(GameGlobal::HeroName, "WIZARD");
+}
+
+TEST_F(Road, ADamagedSaveIsReported) {
+    StoreSave("{ \"Gold\": 12");
+    const Log::Capture log;
+    Play().WaitForScene(Keys::Rolechoice);
+    Play().Wait(1);
+    EXPECT_TRUE(Play().Sees(Localization::Translate("save.damaged.new")));
+}
+
+TEST_F(Road, ARunThatBeginsInALaterSceneStartsOver) {
+    Play();
+    Scenes::Load("LogoScene");
+    EXPECT_THAT(ScenesUpTo(Keys::InitScene), ElementsAre("LogoScene", "ResetScene", Keys::InitScene));
+}
+
+TEST_F(Road, TheLoadingScreenShowsATipOnTheWay) {
+    Start();
+    Scene().GoLobbyScene();
+    const auto showsTip = [] {
+        return std::ranges::any_of(FileManager::GetGuideInLoadDataList(),
+                                   [](const auto& row) { return Playtest::Player::Sees(Localization::Translate(row.Tip)); });
+    };
+    EXPECT_TRUE(Play().WaitFor(showsTip, 1));
+    Play().WaitForScene(Keys::LobbyScene);
+    Play().Step();
+    EXPECT_FALSE(PlayerDataManager::m_FriendSpawnInfo);
+}
+
+TEST_F(Road, ALaterChapterPlaysItsOwnZones) {
+    WriteZones({Wave("Crypt", Knight, 4)}, "2_1");
+    Start(16);
+    EXPECT_NE(Node::Find("PF_Zone_2_1_0/Crypt"), nullptr);
+    EXPECT_EQ(BattleManager::m_StageMobLv, FileManager::FindStageDataFromId(16)->Level);
+}
+
+TEST_F(Road, AStageThatCannotBeLoadedLeadsBackToTheTown) {
+    WriteContent("Zones/PF_Zone_1_0_1.json", "{}");
+    const Log::Capture log;
+    Playtest::Boot(Play());
+    PlayerDataManager::SetStageID(0);
+    ResetScene::LoadLevel(Keys::GameScene, true);
+    Play().WaitForScene(Keys::LobbyScene);
+    Play().Wait(1);
+    EXPECT_EQ(log.Count("StageManager:PF_Zone_1_0_1"), 1);
+    EXPECT_TRUE(Play().Sees(Localization::Translate("stage.unplayable")));
+}
+
+TEST_F(Road, TheTutorialSetsUpOneHeroInItsStage) {
+    Playtest::Boot(Play());
+    PlayerDataManager::SetStageID(0);
+    PlayerDataManager::m_GameModeT = GameModeType::TUTORIAL;
+    ResetScene::LoadLevel(Keys::GameScene, false);
+    Play().WaitForScene(Keys::GameScene);
+    Play().Wait(1);
+    EXPECT_EQ(ObjectManager::m_Heros.size(), 1);
+    EXPECT_EQ(Hero().GetGrowth(GrowthT::LV), HeroDefine::m_TutorialHeroLv);
+    EXPECT_EQ(StageManager::GetCurZoneIdx(), 0);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+} // namespace
+} // namespace Quoril
