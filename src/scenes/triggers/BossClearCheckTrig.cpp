@@ -30,7 +30,8 @@ constexpr float ResultDelay = 6;
 
 bool IsBoss(const BaseMonster* monster) { return monster->GetGrade() == MonGrade::BOSS; }
 
-bool IsLivingBoss(const BaseMonster* monster) { return IsBoss(monster) && monster->GetStatusBase(BaseStatT::HP) > 0; }
+// Not told by hit points: the quick-time boss has none during its last scene, and pays only at the end of it.
+bool IsLivingBoss(const BaseMonster* monster) { return IsBoss(monster) && !monster->IsKilled(); }
 
 /// Stops everybody whom the player does not steer, or lets them go on.
 void HoldTheFight(bool hold) {
