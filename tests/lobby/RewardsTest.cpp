@@ -1,0 +1,163 @@
+#include "core/util/DateText.h"
+#include "engine/base/Time.h"
+#include "lobby/MetaGameTest.h"
+#include "lobby/rewards/Roulette.h"
+
+#include <fstream>
+#include <thread>
+
+
+using namespace Quoril;
+using namespace std::chrono_literals;
+
+namespace {
+
+class Rewards : public MetaGameTest {
+protected:
+    /// Opens a window over a scene that has none of its own, with these changes to its template.
+    void Open(const std::string& window, const std::string& fields = "") {
+        Visit(Keys::ForgeScene);
+        Spawn(fmt::format(R"({{ "name": "Reward", "template": "UIs/{}", "components": {{ {} }} }})", window, fields))
+            .Call("OpenWindow");
+        m_Player->Wait(0.6f);
+    }
+
+    /// The wheel can only stop at this sector.
+    void OpenWheel(int sector) {
+        Open("Roulette", fmt::format(R"("Roulette": {{ "_rewardsWeights": [{}] }})", sector));
+    }
+
+    void LastClaim(int streak, std::chrono::seconds ago) {
+        Saves().RewardStreak = streak;
+        Saves().RewardLastClaimTime = DateText(Engine::Time::Calendar() - ago);
+        m_Player->Wait(1.1f);
+    }
+
+    /// A letter for each day: claimed, today or waiting.
+    static std::string Days() {
+        std::string days;
+        for (int day = 1; day <= 8; ++day) {
+            const Node& cell = NodeAt(fmt::format("Day{}", day));
+            days += cell.FindChild("Claimed")->IsActive() ? 'c' : cell.FindChild("Today") ? 'T' : '-';
+        }
+        return days;
+    }
+
+    std::string SavedText() const {
+        std::ifstream file(m_Options.dataDirectory / "preferences.json");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    static constexpr int JackpotSector = 4, Jackpot = 1500;
+};
+
+TEST_F(Rewards, AClaimPaysOnceAndStartsTheCountdown) {
+    Start();
+    Open("DailyReward");
+    const int gold = Profile::m_Gold;
+    m_Player->Expect("Claim your reward");
+    Tap({"Claim"});
+    m_Player->Expect("Come back in 23:59:5");
+    EXPECT_EQ(Profile::m_Gold, gold + 200);
+    EXPECT_EQ(ServerData::LoadSavedData().RewardStreak, 1);
+    EXPECT_EQ(Days(), "cT------");
+    EXPECT_FALSE(m_Player->CanTap("Claim"));
+
+    LastClaim(1, 25h);
+    Tap({"Claim"});
+    EXPECT_EQ(Held("CrystalBlue"), 25);
+}
+
+TEST_F(Rewards, TheStreakWaitsADayLapsesAfterTwoAndWraps) {
+    Start();
+    Open("DailyReward");
+    struct Case {
+        int streak;
+        std::chrono::seconds ago;
+        bool due;
+        std::string_view days;
+    };
+    for (const Case& c : {Case{3, 24h - 5s, false, "cccT----"}, Case{3, 24h, true, "cccT----"},
+                          Case{3, 48h - 5s, true, "cccT----"}, Case{3, 48h + 1s, true, "T-------"},
+                          Case{8, 1h, false, "T-------"}, Case{-1, 30h, true, "T-------"},
+                          Case{7, 30h, true, "cccccccT"}}) {
+        LastClaim(c.streak, c.ago);
+        EXPECT_EQ(m_Player->CanTap("Claim"), c.due) << c.streak << " after " << c.ago.count();
+        EXPECT_EQ(Days(), c.days) << c.streak << " after " << c.ago.count();
+    }
+    Tap({"Claim"});
+    EXPECT_EQ(Days(), "T-------");
+
+    Saves().RewardLastClaimTime = "last Tuesday";
+    m_Player->Expect("Claim your reward");
+}
+
+TEST_F(Rewards, TheWheelPaysTheSectorUnderItsPointer) {
+    Start();
+    Saves().SpinsCount = 100;
+    for (int sector = 0; sector < Roulette::SectorCount; ++sector) {
+        OpenWheel(sector);
+        const SavesQB before = Saves();
+        Tap({"Spin", "Spin"});
+        EXPECT_EQ(Saves().SpinsCount, before.SpinsCount - 1) << "a turning wheel takes no second spin";
+        const SavesQB turning = Saves();
+        m_Player->Wait(7.1f);
+        const Node& winner = NodeAt(fmt::format("Sector{}", sector + 1));
+        EXPECT_THAT(winner.Up(), IsNear(Vec3(0, 1, 0), 0.01f)) << sector;
+        EXPECT_EQ(TextAt("Reward/Notice/Text"), "x " + TextAt(winner.Name() + "/Count").substr(1));
+        EXPECT_NE(ServerData::LoadSavedData(), turning) << sector;
+    }
+}
+
+TEST_F(Rewards, WithoutSpinsTheWheelStandsStill) {
+    Start();
+    Saves().SpinsCount = 0;
+    OpenWheel(0);
+    Tap({"NoSpins/Frame/Close", "Spin"});
+    EXPECT_TRUE(Node::FindFirst<Roulette>()->CanSpinNow());
+    EXPECT_EQ(Saves().SpinsCount, 0);
+
+    m_Player->Wait(0.5f);
+    NodeAt("Reward").Call("OnRewardWatched");
+    EXPECT_EQ(TextAt("Attempts"), "(1)");
+    Tap({"Spin"});
+    EXPECT_FALSE(Node::FindFirst<Roulette>()->CanSpinNow());
+}
+
+TEST_F(Rewards, LeavingWhileTheWheelTurnsPaysOnce) {
+    Start();
+    Profile::SetGold(0);
+    OpenWheel(JackpotSector);
+    Tap({"Spin"});
+    EXPECT_EQ(Profile::m_Gold, 0);
+    Visit(Keys::Trader);
+    EXPECT_EQ(Profile::m_Gold, Jackpot);
+    OpenWheel(JackpotSector);
+    m_Player->Wait(8);
+    EXPECT_EQ(Profile::m_Gold, Jackpot);
+}
+
+TEST_F(Rewards, ClosingOrKillingTheGameWhileTheWheelTurnsPaysOnce) {
+    InEarlierProcess([this] {
+        Start();
+        Profile::SetGold(0);
+        OpenWheel(JackpotSector);
+        Tap({"Spin"});
+    });
+    InEarlierProcess([this] {
+        Start();
+        EXPECT_EQ(Profile::m_Gold, Jackpot);
+        OpenWheel(JackpotSector);
+        Tap({"Spin"});
+        while (SavedText().find("OwedWheelSector") == std::string::npos)
+            std::this_thread::sleep_for(10ms);
+        std::_Exit(HasFailure());
+    });
+    Start();
+    OpenWheel(JackpotSector);
+    OpenWheel(JackpotSector);
+    EXPECT_EQ(Profile::m_Gold, 2 * Jackpot);
+    EXPECT_EQ(Saves().SpinsCount, 1);
+}
+
+} // namespace
