@@ -17,6 +17,7 @@ protected:
         for (int id = 0; id < clearedStages; ++id)
             Profile::SetStageClear(JobType::WARRIOR, id, StageClearT::Normal,
                                    static_cast<StageRankT>(Index(StageRankT::D) + id % 6), 60);
+        Profile::SetClearStageID(JobType::WARRIOR, clearedStages - 1);
         Visit(Keys::PushMap);
     }
 
