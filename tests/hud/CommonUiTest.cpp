@@ -1,0 +1,89 @@
+#include "core/text/TextId.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Inspection.h"
+#include "game_support/GameTest.h"
+#include "hud/UIHelper.h"
+#include "hud/UIManager.h"
+#include "hud/common/PopUpSmallSelEXUI.h"
+#include "playtest/Player.h"
+
+namespace Quoril {
+namespace {
+
+using CommonUI = UIManager::CommonUI;
+using NoticeT = UIHelper::NoticeT;
+using Playtest::Player;
+
+class CommonUi : public GameTest {
+protected:
+    void SetUp() override {
+        WriteContent("Scenes/Bare.json", R"({"children": []})");
+        GameTest::SetUp();
+        UIManager::Init();
+    }
+
+    static void Press(CommonUI popUp, std::string_view method) { UIManager::GetCommonUI(popUp)->Call(method); }
+};
+
+TEST_F(CommonUi, AllFifteenExistOnceAndShowInASceneThatNeverAttachedThem) {
+    UIManager::Init();
+    EXPECT_EQ(Node::Roots().size(), 15u);
+    EXPECT_FALSE(UIManager::GetCommonUI(CommonUI::NONE) || UIManager::GetCommonUI(CommonUI::Max));
+
+    UIManager::AttachCommonUIAll(&Spawn(R"({"template": "UI/Canvas"})"));
+    UIManager::ClearRoot();
+    Engine::Scenes::Load("Bare");
+    Step();
+    EXPECT_TRUE(Engine::Inspection::VisibleTexts().empty());
+    UIHelper::ShowWaitWnd(true);
+    UIHelper::GameStateNotice(NoticeT::Center, "Two\\nlines");
+    RunFor(0.3f);
+    EXPECT_TRUE(Player::Sees("Please wait"));
+    EXPECT_TRUE(Player::Sees("Two\nlines"));
+}
+
+TEST_F(CommonUi, ANoticeStaysForItsTimeBetweenOpeningAndClosing) {
+    const Node& notice = *UIManager::GetCommonUI(CommonUI::GameStateNoticeT);
+    const auto lasts = [&](float seconds) {
+        RunFor(seconds + 0.3f);
+        const bool stayed = notice.IsActive();
+        RunFor(0.2f);
+        return stayed && !notice.IsActive();
+    };
+    UIHelper::GameStateNotice(NoticeT::Top, TextId::GiveUp, 5);
+    EXPECT_TRUE(lasts(3));
+    UIHelper::GameStateNotice(NoticeT::Top, "Long", 5);
+    EXPECT_TRUE(lasts(5));
+    UIHelper::GameStateNotice(NoticeT::Top, "Lasting", GameStateNoticeUI::Forever);
+    RunFor(20);
+    EXPECT_TRUE(notice.IsActive());
+    UIHelper::GameStateNotice(NoticeT::Top, "Next");
+    EXPECT_TRUE(lasts(3));
+}
+
+TEST_F(CommonUi, APopUpShowsItsDescriptionAndMayBeReopenedByItsCallback) {
+    UIHelper::PopupUI_SmallOk(TextId::ServerError, [title = std::string(40, 'x')] { UIHelper::PopupUI_SmallOk(title, title); });
+    RunFor(0.3f);
+    EXPECT_TRUE(Player::Sees("Server error") && Player::Sees("could not be fetched"));
+    Press(CommonUI::PopUpSmallOk, "PushOkBtn");
+    RunFor(0.3f);
+    EXPECT_TRUE(Player::Sees("xxxx"));
+    Press(CommonUI::PopUpSmallOk, "PushOkBtn");
+    EXPECT_FALSE(Player::Sees("xxxx"));
+}
+
+TEST_F(CommonUi, EachButtonOfAQuestionGivesItsOwnAnswer) {
+    Node& popUp = *UIManager::GetCommonUI(CommonUI::PopUpSmallSelEX);
+    std::string answers;
+    popUp.Get<PopUpSmallSelEXUI>()->SetFunc([&] { answers += 'L'; }, [&] { answers += 'R'; });
+    for (const char* method : {"PushRightBtn", "PushLeftBtn"}) {
+        popUp.SetActive(true);
+        popUp.Call(method);
+        EXPECT_FALSE(popUp.IsActive());
+    }
+    EXPECT_EQ(answers, "RL");
+}
+
+} // namespace
+
+} // namespace Quoril

@@ -1,0 +1,115 @@
+#include "combatants/monsters/kinds/Mob03_Warrior.h"
+#include "engine/base/Time.h"
+#include "hud/HudTest.h"
+#include "hud/ending/RewardFrame.h"
+#include "hud/qte/QTEButton.h"
+#include "hud/qte/QTEUI.h"
+
+namespace Quoril {
+namespace {
+
+using Ending = HudTest;
+
+TEST_F(Ending, ABattleOffersOneRebirth) {
+    Start();
+    KillHero();
+    Play().Tap("Rebirth");
+    ASSERT_TRUE(Play().WaitFor([] { return Hero().GetCurState() == BaseHero::eState::Idle; }, 5));
+    EXPECT_EQ(FillAt("Status/Health/Fill"), 1);
+    EXPECT_EQ(BattleManager::m_RebirthCount, 1);
+    EXPECT_TRUE(Play().CanTap("AttackButton"));
+
+    KillHero();
+    Play().Expect("Defeat");
+    Play().Wait(1);
+    EXPECT_FALSE(Play().CanTap("Rebirth"));
+    Play().Tap("Town");
+    EXPECT_TRUE(Play().WaitFor([] { return !PlayerHelper::GetGameScene(); }, 2));
+}
+
+TEST_F(Ending, TheResultShowsTheBattleAndDoublesItsGoldOnce) {
+    Start();
+    Call("Pack");
+    Call("Boss");
+    Call("Stone");
+    KillAll();
+    Play().Wait(67 - BattleManager::GetPlayTime() + 0.5f);
+    PlayerHelper::StageClear();
+    Play().Expect("01:07");
+    Play().Wait(2);
+    EXPECT_EQ(TextAt("Rank/Letter"), Engine::EnumName(BattleManager::GetRank()));
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_EQ(At(fmt::format("Place{}/Star", star)).IsActive(), star <= PlayerDataManager::GetStarsCount(BattleManager::GetRank()));
+
+    const int won = static_cast<int>(BattleManager::GetGoldInBattleApplyAddPercent()), held = PlayerDataManager::GetGold();
+    ASSERT_GT(won, 0);
+    Play().Tap("Double");
+    Play().Expect(fmt::format("x{}", won));
+    EXPECT_EQ(PlayerDataManager::GetGold(), held + won);
+    EXPECT_EQ(TextAt("GoldFrame/Count"), std::to_string(2 * won));
+    EXPECT_EQ(Node::FindAll<RewardFrame>().size(), BattleManager::GetSessionLootList().size() + 1);
+    EXPECT_FALSE(Play().CanTap("Double"));
+}
+
+class QuickTime : public HudTest {
+protected:
+    BaseMonster& Begin() {
+        Start();
+        Fire("Stone");
+        BaseMonster& boss = *Living().back();
+        Play().Wait(3);
+        SetHpShare(boss, 0.61f);
+        Play().Step();
+        EXPECT_FALSE(Play().CanTap("QTE/Start"));
+        SetHpShare(boss, 0.59f);
+        Play().Tap("QTE/Start");
+        return boss;
+    }
+
+    void TapTargets(int count) {
+        ASSERT_TRUE(Play().WaitFor([] { return Node::FindFirst<QTEButton>(); }, 5));
+        EXPECT_FALSE(HasControls());
+        for (int k = 0; k < count; ++k)
+            Play().Tap(fmt::format("QTE/{}", k));
+        ASSERT_TRUE(Play().WaitFor([] { return !Node::FindFirst<QTEButton>(); }, 6));
+    }
+
+    static bool HasControls() {
+        return std::ranges::all_of(std::array{"AnalogJoystick", "Skill1", "AttackButton"}, Playtest::Player::CanTap);
+    }
+};
+
+TEST_F(QuickTime, ThreeFullWavesFinishTheBoss) {
+    BaseMonster& boss = Begin();
+    for (const int targets : {3, 4, 5})
+        TapTargets(targets);
+    EXPECT_TRUE(Play().WaitFor([&boss] { return boss.IsKilled() && HasControls(); }, 12));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(QuickTime, AMissedTargetEndsItAndGivesTheControlsBack) {
+    BaseMonster& boss = Begin();
+    TapTargets(3);
+    TapTargets(3);
+    EXPECT_TRUE(Play().WaitFor(HasControls, 5));
+    EXPECT_FALSE(boss.IsKilled());
+    EXPECT_FALSE(Mob03_Warrior::isClick);
+    EXPECT_FALSE(Play().CanTap("QTE/Start"));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(QuickTime, ABossThatFallsInTheOpeningGivesTheControlsBack) {
+    Begin().ForceDead();
+    EXPECT_TRUE(Play().WaitFor(HasControls, 2));
+}
+
+TEST_F(QuickTime, OtherJobsAreNotOfferedIt) {
+    Playtest::StartBattle(Play(), JobType::ARCHER, 0);
+    SetHpShare(*Call("Stone").back(), 0.1f);
+    Play().Wait(0.1f);
+    EXPECT_FALSE(At("QTE/Start").IsActive());
+}
+
+} // namespace
+
+} // namespace Quoril
