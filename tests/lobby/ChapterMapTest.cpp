@@ -1,5 +1,4 @@
 #include "data/FileManager.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/MetaGameTest.h"
 #include "lobby/map/SelectStageExUI.h"
@@ -23,10 +22,10 @@ protected:
 
     static bool IsShown(std::string_view path) { return NodeAt(path).IsActive(); }
 
-    static int StarsBelow(const std::string& parent, const std::string& suffix = "") {
+    static int StarsBelow(const std::string& parent) {
         int stars = 0;
         for (const char* star : {"/Star1", "/Star2", "/Star3"})
-            stars += IsShown(parent + star + suffix);
+            stars += IsShown(parent + star + "/Filled");
         return stars;
     }
 };
@@ -64,11 +63,11 @@ TEST_F(ChapterMap, ShowsStarsAndLocksByTheRecords) {
     EXPECT_EQ(StarsBelow("Stage4"), 1);
     EXPECT_EQ(StarsBelow("Stage15"), 0);
     EXPECT_TRUE(IsShown("Stage15/Next"));
-    EXPECT_EQ(StarsBelow("StageInfo/Frame/Body", "/Filled"), 3);
+    EXPECT_EQ(StarsBelow("StageInfo/Frame/Body"), 3);
 
     Tap({"StageInfo/Frame/Close", "Stage15"});
     m_Player->Expect("Crypt 15");
-    EXPECT_EQ(StarsBelow("StageInfo/Frame/Body", "/Filled"), 0);
+    EXPECT_EQ(StarsBelow("StageInfo/Frame/Body"), 0);
     EXPECT_EQ(NodeAt("Loot").Children().size(), FileManager::FindStageDataFromId(29)->LootIds.size() + 1);
 }
 
@@ -90,11 +89,15 @@ TEST_F(ChapterMap, TapsInFlightDoNotLoseTheWayBack) {
     OpenAfter(15);
     const Node& camera = NodeAt("MainCamera");
     const Vec3 overview = camera.Position();
-    Tap({"Chapter_1", "Chapter_2"});
+    const Vec2 middle = Vec2(m_Options.screenSize) / 2.0f;
+    Tap({"Chapter_1"});
+    m_Player->Wait(0.7f);
+    m_Player->TapAt(middle);
     m_Player->Wait(2);
     EXPECT_EQ(TextAt("ChapterView/Name"), "Greenwood");
 
-    Tap({"ChapterView/Back", "Chapter_1"});
+    Tap({"ChapterView/Back"});
+    m_Player->TapAt(middle);
     m_Player->Wait(2);
     EXPECT_THAT(camera.Position(), IsNear(overview, 0.01f));
     Tap({"BackToTown"});

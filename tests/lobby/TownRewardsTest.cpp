@@ -6,13 +6,12 @@
 #include <fstream>
 #include <thread>
 
-
 using namespace Quoril;
 using namespace std::chrono_literals;
 
 namespace {
 
-class Rewards : public MetaGameTest {
+class TownRewards : public MetaGameTest {
 protected:
     /// Opens a window over a scene that has none of its own, with these changes to its template.
     void Open(const std::string& window, const std::string& fields = "") {
@@ -51,7 +50,7 @@ protected:
     static constexpr int JackpotSector = 4, Jackpot = 1500;
 };
 
-TEST_F(Rewards, AClaimPaysOnceAndStartsTheCountdown) {
+TEST_F(TownRewards, AClaimPaysOnceAndStartsTheCountdown) {
     Start();
     Open("DailyReward");
     const int gold = Profile::m_Gold;
@@ -68,7 +67,7 @@ TEST_F(Rewards, AClaimPaysOnceAndStartsTheCountdown) {
     EXPECT_EQ(Held("CrystalBlue"), 25);
 }
 
-TEST_F(Rewards, TheStreakWaitsADayLapsesAfterTwoAndWraps) {
+TEST_F(TownRewards, TheStreakWaitsADayLapsesAfterTwoAndWraps) {
     Start();
     Open("DailyReward");
     struct Case {
@@ -77,10 +76,10 @@ TEST_F(Rewards, TheStreakWaitsADayLapsesAfterTwoAndWraps) {
         bool due;
         std::string_view days;
     };
-    for (const Case& c : {Case{3, 24h - 5s, false, "cccT----"}, Case{3, 24h, true, "cccT----"},
-                          Case{3, 48h - 5s, true, "cccT----"}, Case{3, 48h + 1s, true, "T-------"},
-                          Case{8, 1h, false, "T-------"}, Case{-1, 30h, true, "T-------"},
-                          Case{7, 30h, true, "cccccccT"}}) {
+    for (const Case& c :
+         {Case{3, 24h - 5s, false, "cccT----"}, Case{3, 24h, true, "cccT----"}, Case{3, 48h - 5s, true, "cccT----"},
+          Case{3, 48h + 1s, true, "T-------"}, Case{8, 1h, false, "T-------"}, Case{-1, 30h, true, "T-------"},
+          Case{7, 30h, true, "cccccccT"}}) {
         LastClaim(c.streak, c.ago);
         EXPECT_EQ(m_Player->CanTap("Claim"), c.due) << c.streak << " after " << c.ago.count();
         EXPECT_EQ(Days(), c.days) << c.streak << " after " << c.ago.count();
@@ -92,7 +91,7 @@ TEST_F(Rewards, TheStreakWaitsADayLapsesAfterTwoAndWraps) {
     m_Player->Expect("Claim your reward");
 }
 
-TEST_F(Rewards, TheWheelPaysTheSectorUnderItsPointer) {
+TEST_F(TownRewards, TheWheelPaysTheSectorUnderItsPointer) {
     Start();
     Saves().SpinsCount = 100;
     for (int sector = 0; sector < Roulette::SectorCount; ++sector) {
@@ -109,7 +108,7 @@ TEST_F(Rewards, TheWheelPaysTheSectorUnderItsPointer) {
     }
 }
 
-TEST_F(Rewards, WithoutSpinsTheWheelStandsStill) {
+TEST_F(TownRewards, WithoutSpinsTheWheelStandsStill) {
     Start();
     Saves().SpinsCount = 0;
     OpenWheel(0);
@@ -124,7 +123,7 @@ TEST_F(Rewards, WithoutSpinsTheWheelStandsStill) {
     EXPECT_FALSE(Node::FindFirst<Roulette>()->CanSpinNow());
 }
 
-TEST_F(Rewards, LeavingWhileTheWheelTurnsPaysOnce) {
+TEST_F(TownRewards, LeavingWhileTheWheelTurnsPaysOnce) {
     Start();
     Profile::SetGold(0);
     OpenWheel(JackpotSector);
@@ -137,7 +136,7 @@ TEST_F(Rewards, LeavingWhileTheWheelTurnsPaysOnce) {
     EXPECT_EQ(Profile::m_Gold, Jackpot);
 }
 
-TEST_F(Rewards, ClosingOrKillingTheGameWhileTheWheelTurnsPaysOnce) {
+TEST_F(TownRewards, ClosingOrKillingTheGameWhileTheWheelTurnsPaysOnce) {
     InEarlierProcess([this] {
         Start();
         Profile::SetGold(0);
