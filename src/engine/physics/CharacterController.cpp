@@ -4,13 +4,17 @@
 #include "engine/base/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/world/PhysicsWorld.h"
+#include "engine/physics/world/Shape.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
 
 void CharacterController::OnLoaded() {
-    if (!GetNode().Get<CapsuleCollider>())
+    const CapsuleCollider* capsule = GetNode().Get<CapsuleCollider>();
+    if (!capsule)
         throw Failure("a CharacterController needs a CapsuleCollider on its node");
+    // Triggers notice it also before its first step.
+    capsule->GetShape().MarkWalking();
 }
 
 bool CharacterController::SimpleMove(Vec3 velocity) {

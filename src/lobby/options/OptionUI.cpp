@@ -2,7 +2,7 @@
 
 #include "actors/rules/PlayerHelper.h"
 #include "actors/sound/SoundManager.h"
-#include "engine/platform/Browser.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Settings.h"
 #include "lobby/options/VolumeBarDisplayer.h"
@@ -29,7 +29,7 @@ void OptionUI::OnEnable() {
     _effectsSlider->SetVolumeValue(SoundManager::GetEffectsVolume());
     _musicSlider->SetVolumeValue(SoundManager::GetMusicVolume());
     if (_privacyButton)
-        _privacyButton->SetActive(Engine::IsWebAddress(PrivacyPolicyAddress()));
+        _privacyButton->SetActive(!PrivacyPolicyAddress().empty());
 }
 
 void OptionUI::OnDisable() {
@@ -41,7 +41,7 @@ void OptionUI::SetMusicVolume(float value) { SoundManager::SetMusicVolume(value)
 
 void OptionUI::SetEffectsVolume(float value) { SoundManager::SetSoundsVolume(value); }
 
-void OptionUI::ShowOtherGames() { Engine::OpenInBrowser(PrivacyPolicyAddress()); }
+void OptionUI::ShowOtherGames() { Engine::Application::OpenUrl(PrivacyPolicyAddress()); }
 
 void OptionUI::ReturnToLobby() { PlayerHelper::ForceGiveup(); }
 
