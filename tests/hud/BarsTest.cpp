@@ -147,6 +147,17 @@ TEST_F(Bars, ArrowsPointAtMonstersOutOfViewAlsoBehindTheCamera) {
     EXPECT_TRUE(ShownArrows().empty());
 }
 
+TEST_F(Bars, WithoutMonstersOneArrowPointsToTheWayPoint) {
+    WriteZones({Wave("Pack", Goblin, 1) + R"(, { "template": "Triggers/WayPoint", "position": [-20, 0, 0] })"});
+    Start();
+    Play().Step();
+    ASSERT_EQ(ShownArrows().size(), 1u);
+    EXPECT_LT(ShownArrows()[0]->Up().x, -0.9f);
+    Call("Pack").front()->PlaceAt(Hero().Position() + Vec3(2, 0, 0));
+    Play().Step();
+    EXPECT_TRUE(ShownArrows().empty());
+}
+
 TEST_F(Bars, AFrameWithBarsArrowsAndCoolDownsAllocatesNothing) {
     Start();
     for (BaseMonster* monster : Call("Pack"))
