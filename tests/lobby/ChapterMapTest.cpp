@@ -59,9 +59,9 @@ TEST_F(ChapterMap, ShowsStarsAndLocksByTheRecords) {
     EXPECT_TRUE(IsShown("Plaque3/Lock")) << "one stage of the second chapter has no rank";
 
     Tap({"Chapter_2", "Stage2"});
-    EXPECT_EQ(StarsBelow("Stage1"), 2);
-    EXPECT_EQ(StarsBelow("Stage4"), 1);
-    EXPECT_EQ(StarsBelow("Stage15"), 0);
+    EXPECT_EQ(StarsBelow("Stage1/Stars"), 2);
+    EXPECT_EQ(StarsBelow("Stage4/Stars"), 1);
+    EXPECT_EQ(StarsBelow("Stage15/Stars"), 0);
     EXPECT_TRUE(IsShown("Stage15/Next"));
     EXPECT_EQ(StarsBelow("StageInfo/Frame/Body"), 3);
 

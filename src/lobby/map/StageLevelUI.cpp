@@ -11,6 +11,7 @@ void ShowStars(std::span<const Ref<Node>> stars, int count) {
 }
 
 void StageLevelUI::Describe(Engine::Type<StageLevelUI>& type) {
+    type.Field("_starsRoot", &StageLevelUI::_starsRoot);
     type.Field("_filledStars", &StageLevelUI::_filledStars);
     type.Field("_uncompletedView", &StageLevelUI::_uncompletedView);
     type.Field("_completedView", &StageLevelUI::_completedView);
@@ -18,6 +19,7 @@ void StageLevelUI::Describe(Engine::Type<StageLevelUI>& type) {
 }
 
 void StageLevelUI::SetInfo(int starsCount, bool completed) {
+    _starsRoot->SetActive(completed);
     ShowStars(_filledStars, starsCount);
     _completedView->SetEnabled(completed);
     _uncompletedView->SetEnabled(!completed);

@@ -20,6 +20,8 @@ public:
     void MarkAsNext(bool next) { _nextMarker->SetActive(next); }
 
 private:
+    /// Holds the stars, won or not; shown once the stage is cleared.
+    Ref<Node> _starsRoot;
     std::vector<Ref<Node>> _filledStars;
     Ref<Engine::Image> _uncompletedView;
     Ref<Engine::Image> _completedView;
