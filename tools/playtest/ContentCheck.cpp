@@ -9,10 +9,10 @@
 #include "core/logging/Looper.h"
 #include "data/FileManager.h"
 #include "data/TableCheck.h"
-#include "lobby/items/BaseItemData.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/clips/Clip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Text.h"
 #include "engine/content/TextFile.h"
 #include "engine/model/ModelFile.h"
 #include "engine/render/assets/Material.h"
@@ -22,13 +22,19 @@
 #include "engine/text/Font.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/items/BaseItemData.h"
 #include "playtest/Report.h"
+
+#include <set>
 
 namespace Playtest {
 
 using namespace Engine;
 
 namespace {
+
+/// The one JSON file that is no template.
+constexpr std::string_view SettingsPath = "settings";
 
 class Checker {
 public:
@@ -38,8 +44,7 @@ public:
     template <class T, class Inspect>
     void Each(Inspect inspect) {
         for (const std::string& path : Resources::List<T>()) {
-            // The one JSON file that is no template.
-            if (path == "settings")
+            if (path == SettingsPath)
                 continue;
             ++m_Count;
             Attempt([&] { inspect(*Resources::Require<T>(path), path); });
@@ -64,6 +69,26 @@ void CheckSound(const AudioClip& clip, const std::string& path) {
     const auto level = clip.Measure();
     if (level.IsSilent() || level.IsClipped())
         Log::Error("{} is {}", path, level.IsSilent() ? "silent" : "clipped");
+}
+
+void CollectInclusions(const Reader& node, std::set<std::string>& paths) {
+    if (const std::optional<Reader> path = node.Find("template"))
+        paths.insert(Lowered(path->Text()));
+    if (const std::optional<Reader> children = node.Find("children"); children && children->IsList())
+        for (const Reader& child : children->Items())
+            if (child.IsObject())
+                CollectInclusions(child, paths);
+}
+
+/// A template that another includes may name nodes around it, so it is checked as a part of that other.
+void CheckTemplates(Checker& checker) {
+    std::set<std::string> included;
+    checker.Each<Template>([&included](const Template&, const std::string& path) {
+        CollectInclusions(Document(*Resources::Locate(path, Template::Extensions)).Root(), included);
+    });
+    for (const std::string& path : Resources::List<Template>())
+        if (path != SettingsPath && !included.contains(Lowered(path)))
+            Attempt([&path] { Resources::Require<Template>(path)->InstantiateInactive().Destroy(); });
 }
 
 /// The resources that the code names in its own tables.
@@ -93,7 +118,7 @@ int CheckContent() {
     checker.Load<Document, TextFile, Font, Sprite, Shader, Material, ModelFile, Clip, AnimatorController>();
     checker.Load<Quoril::BaseItemData>();
     checker.Each<Texture>([](const Texture& texture, const std::string&) { texture.Decode(); });
-    checker.Each<Template>([](const Template& source, const std::string&) { source.InstantiateInactive().Destroy(); });
+    CheckTemplates(checker);
     checker.Each<AudioClip>(CheckSound);
     Checker::LogAll(Localization::CheckTables());
     Attempt(CheckGameTables);
