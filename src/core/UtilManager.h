@@ -8,9 +8,6 @@ namespace Quoril {
 class UtilManager : public Engine::Component {
 public:
     static UtilManager& Instance();
-
-private:
-    static inline Engine::Ref<UtilManager> gInstance;
 };
 
 } // namespace Quoril

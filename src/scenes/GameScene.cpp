@@ -18,12 +18,14 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/widgets/Text.h"
-#include "hud/bars/BossHealthBar.h"
-#include "hud/counters/ChapterNameDisplayer.h"
-#include "hud/counters/GameComboView.h"
-#include "hud/buttons/SkillButtonsInitializer.h"
 #include "hud/UIHelper.h"
 #include "hud/UIManager.h"
+#include "hud/bars/BossHealthBar.h"
+#include "hud/buttons/SkillButtonsInitializer.h"
+#include "hud/counters/ChapterNameDisplayer.h"
+#include "hud/counters/GameComboView.h"
+#include "net/NetWorkCheckManager.h"
+#include "net/tcp/TcpChatNetWorks.h"
 #include "scenes/BattleManager.h"
 #include "scenes/GameSceneManager.h"
 #include "scenes/InitScene.h"
@@ -94,8 +96,10 @@ void GameScene::OnStart() {
 }
 
 void GameScene::OnUpdate(float delta) {
+    NetWorkCheckManager::CheckUpdate();
     TimeManager::Update();
     SoundManager::Update(delta);
+    TcpChatNetWorks::Instacne().FlushQueue();
 }
 
 void GameScene::OnDestroy() {

@@ -14,6 +14,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Type.h"
 #include "hud/UIManager.h"
+#include "net/NetworkHelper.h"
+#include "net/http/Crypto.h"
 #include "scenes/ResetScene.h"
 
 namespace Quoril {
@@ -32,6 +34,9 @@ void InitScene::InitSystem() {
     if (std::exchange(m_bInit, true))
         return;
     SPlayerPrefs::InitKeys();
+    NetworkHelper::Init();
+    NetworkHelper::bNetworkOnOff = false;
+    Crypto::InitKey();
     constexpr float UiAspect = static_cast<float>(GeneralDefine::m_UIDefaultW) / GeneralDefine::m_UIDefaultH;
     GeneralDefine::m_bNeedScreenAdjust = Engine::Screen::Aspect() < UiAspect;
     PlayerDataManager::m_MajorVersion = 0;

@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
+#include "net/NetworkHelper.h"
 #include "scenes/ResetScene.h"
 
 namespace Quoril {
@@ -24,7 +25,7 @@ void DebugForTestUI::Describe(Engine::Type<DebugForTestUI>& type) {
     type.Method("PushHeroLvConfirmBtn", &DebugForTestUI::PushHeroLvConfirmBtn);
 }
 
-bool DebugForTestUI::IsLocalTest() { return m_bLocalTest; }
+bool DebugForTestUI::IsLocalTest() { return !NetworkHelper::bNetworkOnOff || m_bLocalTest; }
 
 void DebugForTestUI::DevModeCountUp() {
     if (++m_DevModeCount < TapsToUnlock)

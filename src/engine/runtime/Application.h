@@ -12,6 +12,12 @@ class Application : public Service<Application> {
 public:
     using Browser = std::function<void(const std::string& address)>;
 
+#ifdef __ANDROID__
+    static constexpr bool IsPhone = true;
+#else
+    static constexpr bool IsPhone = false;
+#endif
+
     explicit Application(Browser browser) : m_Browser(std::move(browser)) {}
 
     /// Ends the program after this frame.

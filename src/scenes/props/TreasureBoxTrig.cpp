@@ -39,6 +39,8 @@ void TreasureBoxTrig::OnAction() {
         Open();
 }
 
+bool TreasureBoxTrig::IsShut() const { return count < BlowsToOpen; }
+
 void TreasureBoxTrig::Open() {
     Animate("Death");
     if (m_InitBoxState == BoxState::Broken)
@@ -49,7 +51,8 @@ void TreasureBoxTrig::Open() {
 
 void TreasureBoxTrig::PayReward() {
     FxManager::PlayEff(Effect::GoldOver2, GetNode().Position(), Vec3(0));
-    BattleManager::ApplyRewardByKill(static_cast<float>(Engine::Random::Range(m_coinsMininmumCount, m_coinsMaximumCount + 1)), 0);
+    BattleManager::ApplyRewardByKill(
+        static_cast<float>(Engine::Random::Range(m_coinsMininmumCount, m_coinsMaximumCount + 1)), 0);
     ServerData::SavesData().OpenedBoxes.push_back(m_boxId);
     ServerData::Save();
     if (auto* counter = m_directCurrenciesRefresh ? Node::FindFirst<GameGoldTracker>() : nullptr)

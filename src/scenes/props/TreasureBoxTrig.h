@@ -16,6 +16,7 @@ public:
 
     /// A blow.
     void OnAction() override;
+    bool IsShut() const;
 
     void OnCreate() override;
 

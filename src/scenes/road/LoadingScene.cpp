@@ -8,6 +8,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
+#include "net/NetWorkCheckManager.h"
 #include "scenes/InitScene.h"
 
 namespace Quoril {
@@ -33,7 +34,10 @@ void LoadingScene::OnStart() {
     Engine::Scenes::LoadAsync(m_NextSceneName);
 }
 
-void LoadingScene::OnUpdate(float) { TimeManager::Update(); }
+void LoadingScene::OnUpdate(float) {
+    NetWorkCheckManager::CheckUpdate();
+    TimeManager::Update();
+}
 
 void LoadingScene::ShowTip() const {
     if (const auto& tips = FileManager::GetGuideInLoadDataList(); !tips.empty())

@@ -13,7 +13,9 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
+#include "net/NetworkHelper.h"
 #include "scenes/InitScene.h"
+#include "scenes/road/AssetBundleManager.h"
 
 namespace Quoril {
 namespace {
@@ -68,8 +70,14 @@ Engine::Routine PatchScene::UpdateInfoCheck() {
 }
 
 Engine::Routine PatchScene::PatchStart() {
+    // A copy, since the list may grow during a download.
+    const std::vector<AssetBundleManager::BundleInfo> bundles = AssetBundleManager::GetBundleInfoList();
+    for (const AssetBundleManager::BundleInfo& bundle : bundles) {
+        co_await AssetBundleManager::downLoadAssetBundle(NetworkHelper::patchUrl + bundle.name, bundle.version);
+        if (AssetBundleManager::IsLoadSuccess())
+            ++m_CurDownloadNum;
+    }
     SetProcess(eProcess::Patch_End);
-    co_return;
 }
 
 Engine::Routine PatchScene::PatchEnd() {

@@ -19,6 +19,8 @@ public:
 
     void SetProcess(eProcess process);
     eProcess GetProcess() const { return m_CurProcess; }
+    /// How many bundles have arrived.
+    int GetDownloadNum() const { return m_CurDownloadNum; }
     void PatchOK() { SetProcess(eProcess::Patch_Start); }
     void ApplicationEnd();
 
@@ -31,6 +33,7 @@ private:
     Engine::Routine PatchEnd();
 
     eProcess m_CurProcess = eProcess::None;
+    int m_CurDownloadNum = 0;
     Ref<Engine::Text> _percentText;
     Ref<Engine::Image> _loadbarImage;
 };

@@ -5,6 +5,8 @@
 #include "data/tables/OlderRecords.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Type.h"
+#include "net/NetworkHelper.h"
+#include "net/tcp/TcpNetWorks.h"
 #include "scenes/ResetScene.h"
 
 namespace Quoril {
@@ -33,7 +35,11 @@ void SelectStageUI::Describe(Engine::Type<SelectStageUI>& type) {
     type.Method("PushMakeRoomBtn", &SelectStageUI::PushMakeRoomBtn);
 }
 
-void SelectStageUI::PushMakeRoomBtn() { PlayerDataManager::m_StageClearT = StageClearT::Normal; }
+void SelectStageUI::PushMakeRoomBtn() {
+    PlayerDataManager::m_StageClearT = StageClearT::Normal;
+    if (NetworkHelper::bNetworkOnOff)
+        TcpNetWorks::Instance().Connect(NetworkHelper::tcpIP, NetworkHelper::tcpPort);
+}
 
 void SelectStage_UnitUI::Describe(Engine::Type<SelectStage_UnitUI>& type) {
     type.Field("m_StageID", &SelectStage_UnitUI::m_StageID);
