@@ -5,9 +5,12 @@
 #include "engine/base/Failure.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataDirectory.h"
+#include "playtest/Bench.h"
 #include "playtest/ContentCheck.h"
-#include "playtest/Report.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
+#include "playtest/Tour.h"
+#include "playtest/campaign/Campaign.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,66 +22,94 @@ namespace {
 using namespace Playtest;
 namespace Log = Engine::Log;
 
-/// A command fills in its report also when it fails half way.
-using Command = std::function<void(Player&, Report&)>;
-
-/// The subcommands, each with its own options, and the one that the command line chose.
+/// The subcommands with their options, and the one that the command line chose.
 class Commands {
 public:
     explicit Commands(CLI::App& parser) : m_Parser(parser) {
+        Quoril::AddLaunchOptions(parser, m_Options);
+        parser.add_option("--seed", m_Options.runtime.seed, "The seed of the random numbers (1)")->option_text("N");
+        parser.add_option("--fps", m_FramesPerSecond, "Frames in a simulated second (60)")->check(CLI::Range(10, 1000));
         parser.require_subcommand(1)->fallthrough();
-        AddScript();
-        AddContent();
+
+        Add("script", "Play a script", &Commands::Script)
+            .add_option("FILE", m_Path, "The script; - is standard input")
+            ->required();
+        Add("content", "Load everything and follow every reference", &Commands::Content);
+        Add("tour", "Walk every screen and take its picture", &Commands::Tour)
+            .add_option("DIR", m_Path, "Where the pictures go")
+            ->required();
+        CLI::App& campaign = Add("campaign", "Let the bot play from a new save", &Commands::Campaign);
+        campaign.add_option("--job", m_Campaign.job, "warrior, archer or wizard")->required();
+        campaign.add_option("--stages", m_Campaign.stages, "Stop after so many (all)")->check(CLI::PositiveNumber);
+        Add("monkey", "Touch and type at random", &Commands::Monkey)
+            .add_option("--frames", m_Frames, "How long to go on")
+            ->required();
+        CLI::App& bench = Add("bench", "Measure a sustained fight", &Commands::Bench);
+        bench.add_option("--monsters", m_Bench.monsters, "How many fight at once (30)")->check(CLI::Range(1, 2000));
+        bench.add_flag("--no-draw", m_Bench.noDraw, "Leave the picture out");
     }
 
-    const Command& Chosen() const { return m_Chosen; }
+    /// The report holds what was found, also when the command failed half way.
+    const Report& Run() {
+        Attempt([this] { (this->*m_Chosen)(); });
+        Attempt([this] { m_Player.reset(); });
+        m_Report.Set("errors", Log::ErrorCount());
+        return m_Report;
+    }
 
 private:
+    using Command = void (Commands::*)();
+
     CLI::App& Add(const char* name, const char* description, Command command) {
         return *m_Parser.add_subcommand(name, description)->callback([this, command] { m_Chosen = command; });
     }
 
-    void AddScript() {
-        const auto run = [this](Player& player, Report& report) {
-            std::ifstream file(m_Path);
-            if (m_Path != "-" && !file)
-                throw Engine::Failure(fmt::format("The script {} cannot be read", m_Path));
-            Attempt([&] { PlayScript(player, m_Path == "-" ? std::cin : file, m_Path); });
-            report.Set("scene", Engine::Scenes::Current());
-        };
-        Add("script", "Play a script", run).add_option("FILE", m_Path, "The script; - is standard input")->required();
+    Player& StartGame() {
+        if (m_Options.runtime.dataDirectory.empty())
+            m_Options.runtime.dataDirectory = m_Scratch.emplace().Path();
+        return m_Player.emplace(m_Options.runtime, m_FramesPerSecond);
     }
 
-    void AddContent() {
-        Add("content", "Load everything and follow every reference",
-            [](Player&, Report& report) { report.Set("resources", CheckContent()); });
+    void Script() {
+        std::ifstream file(m_Path);
+        if (m_Path != "-" && !file)
+            throw Engine::Failure(fmt::format("The script {} cannot be read", m_Path));
+        Player& player = StartGame();
+        Attempt([&] { PlayScript(player, m_Path == "-" ? std::cin : file, m_Path); });
+        m_Report.Set("scene", Engine::Scenes::Current());
     }
+
+    void Content() {
+        StartGame();
+        m_Report.Set("resources", CheckContent());
+    }
+
+    void Tour() { RunTour(m_Options.runtime, m_Path, m_Report); }
+    void Campaign() { RunCampaign(StartGame(), m_Campaign, m_Report); }
+    void Monkey() { RunMonkey(StartGame(), m_Frames, m_Options.runtime.seed, m_Report); }
+    void Bench() { RunBench(StartGame(), m_Bench, m_Report); }
 
     CLI::App& m_Parser;
-    Command m_Chosen;
+    Command m_Chosen = nullptr;
+    Quoril::LaunchOptions m_Options;
+    int m_FramesPerSecond = 60;
     std::string m_Path;
+    std::uint64_t m_Frames = 0;
+    BenchOptions m_Bench;
+    CampaignOptions m_Campaign;
+
+    std::optional<Engine::TemporaryDirectory> m_Scratch;
+    std::optional<Player> m_Player;
+    Report m_Report;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App parser("Plays Quoril without a person, on a simulated clock.", "quoril-playtest");
-    Quoril::LaunchOptions options;
-    Quoril::AddLaunchOptions(parser, options);
-    parser.add_option("--seed", options.runtime.seed, "The seed of the random numbers (1)")->option_text("N");
-    const Commands commands(parser);
+    Commands commands(parser);
     if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
         return *exitCode;
-
-    Report report;
-    Attempt([&] {
-        const Engine::TemporaryDirectory scratch;
-        if (options.runtime.dataDirectory.empty())
-            options.runtime.dataDirectory = scratch.Path();
-        Player player(options.runtime);
-        commands.Chosen()(player, report);
-    });
-    report.Set("errors", Log::ErrorCount());
-    std::cout << report.ToJson() << '\n';
+    std::cout << commands.Run().ToJson() << '\n';
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

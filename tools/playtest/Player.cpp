@@ -179,6 +179,10 @@ void Player::Shot(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     Step([&] { window.Screenshot().SavePng(file); });
+    for (const Inspection::VisibleText& shown : Inspection::VisibleTexts())
+        if (shown.overflows || shown.raw)
+            Log::Error("{}: the text \"{}\" of {} {}", file.string(), shown.text, shown.node->Path(),
+                       shown.raw ? "is not translated" : "does not fit");
 }
 
 Engine::Window& Player::Window() {

@@ -61,6 +61,7 @@ public:
     void Expect(std::string_view text);
     /// Prints what can be tapped and the texts on screen.
     static void List(std::ostream& out);
+    /// Also logs an error for each text in the picture that is untranslated or does not fit.
     void Shot(const std::filesystem::path& file);
     /// Opened at the first need, since most runs want no picture.
     Engine::Window& Window();

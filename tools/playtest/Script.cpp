@@ -3,6 +3,7 @@
 #include "engine/base/Failure.h"
 #include "engine/base/Text.h"
 #include "playtest/Staging.h"
+#include "playtest/bot/Bot.h"
 
 #include <charconv>
 #include <iostream>
@@ -91,6 +92,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Actions{
     {"stick", Stick},
     {"key", PressKey},
     {"battle", Battle},
+    {"fight", [](Player& player, Words& words) { Bot(player).Fight(words.Number<float>()); }},
     {"expect", [](Player& player, Words& words) { player.Expect(words.Rest()); }},
     {"shot", [](Player& player, Words& words) { player.Shot(words.Rest()); }},
     {"list", [](Player&, Words&) { Player::List(std::cout); }},

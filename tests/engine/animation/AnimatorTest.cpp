@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "EventLog.h"
-#include "support/Allocations.h"
+#include "playtest/allocations/Allocations.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

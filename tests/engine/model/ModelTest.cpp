@@ -7,7 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Mesh.h"
-#include "support/Allocations.h"
+#include "playtest/allocations/Allocations.h"
 #include "support/EngineTest.h"
 
 #include <nlohmann/json.hpp>

@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 #include <csignal>
 #include <fstream>
@@ -24,13 +25,6 @@ struct Storage : EngineTest {
         Restart();
     }
 };
-
-/// Waits in real time for the writing thread.
-bool Eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 2000 && !condition(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return condition();
-}
 
 TEST_F(Storage, ValuesKeepTheirTypeAcrossARestart) {
     Preferences::SetInt("int", -3);

@@ -2,7 +2,7 @@
 #include "engine/tween/Appearance.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
-#include "support/Allocations.h"
+#include "playtest/allocations/Allocations.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

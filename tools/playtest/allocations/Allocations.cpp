@@ -1,4 +1,4 @@
-#include "support/Allocations.h"
+#include "playtest/allocations/Allocations.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,0 +1,123 @@
+#include "playtest/Bench.h"
+
+#include "actors/characters/BaseHero.h"
+#include "actors/characters/BaseMonster.h"
+#include "actors/pools/ObjectManager.h"
+#include "engine/base/Failure.h"
+#include "engine/base/Random.h"
+#include "playtest/Staging.h"
+#include "playtest/allocations/Allocations.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/Pathfinder.h"
+
+#include <sys/resource.h>
+
+namespace Playtest {
+
+using namespace Quoril;
+
+namespace {
+
+constexpr int Stage = 1;
+constexpr int Level = 10;
+constexpr int WarmUpFrames = 180;
+constexpr int MeasuredFrames = 1800;
+/// Two strikers for each shooter and charger.
+constexpr std::array MonsterMix{1, 7, 2, 0};
+constexpr float SpawnRadius = 6;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class Samples {
+public:
+    void Add(double value) { m_Values.push_back(value); }
+
+    double Percentile(std::size_t percent) {
+        std::ranges::sort(m_Values);
+        return std::round(m_Values[(m_Values.size() - 1) * percent / 100] * 1000) / 1000;
+    }
+
+private:
+    std::vector<double> m_Values;
+};
+
+/// Keeps the hero on his feet and able to cast, and replaces the monsters that fall.
+void Sustain(int monsters, Engine::RandomStream& random) {
+    BaseHero& hero = *ObjectManager::m_MyHeroScript;
+    for (const auto& [stat, maximum] : {std::pair(BaseStatT::HP, BaseStatT::MHP), {BaseStatT::MP, BaseStatT::MMP}})
+        hero.SetStatusBase(stat, hero.GetStatusBase(maximum));
+    const Vec3 centre = hero.GetNode().Position();
+    while (std::ssize(ObjectManager::m_Monsters) < monsters) {
+        const Vec2 offset = random.InsideUnitCircle() * SpawnRadius;
+        const Vec3 place = centre + Vec3(offset.x, 0, offset.y);
+        if (!Pathfinder::IsInSight(centre, place))
+            continue;
+        BaseMonster* monster =
+            ObjectManager::IssueMon(MonsterMix[random.Bits() % MonsterMix.size()], ObjectManager::NextMonName(), false);
+        if (!monster)
+            throw Engine::Failure("the benchmark's monsters cannot be made");
+        monster->SetKillRewards(1, 0);
+        monster->Spawn(MonGrade::NORMAL, Level, place, centre - place);
+    }
+}
+
+} // namespace
+
+void RunBench(Player& player, const BenchOptions& options, Report& report) {
+    Boot(player);
+    Engine::Window* window = options.noDraw ? nullptr : &player.Window();
+    Engine::FrameStats stats;
+    double drawTime = 0;
+    std::function<void()> draw;
+    if (window) {
+        draw = [&] {
+            const Clock::time_point start = Clock::now();
+            stats = window->Draw();
+            window->Present();
+            drawTime = MillisecondsSince(start);
+        };
+    }
+
+    const Clock::time_point loadStart = Clock::now();
+    StartBattle(player, JobType::WARRIOR, Stage, Level);
+    player.Step(draw);
+    const double loadTime = MillisecondsSince(loadStart);
+    for (const int id : MonsterMix)
+        ObjectManager::LoadMonSource(id, options.monsters);
+
+    Bot bot(player);
+    Engine::RandomStream random(1);
+    Samples simulation, frames, allocations, drawCalls;
+    for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame) {
+        if (Bot::CurrentOutcome() != Bot::Outcome::Fighting)
+            throw Engine::Failure("the fight ended before the measuring did");
+        Sustain(options.monsters, random);
+        bot.Act();
+        const Clock::time_point start = Clock::now();
+        const std::size_t allocated = AllocationsOf([&] { player.Step(draw); });
+        const double frameTime = MillisecondsSince(start);
+        if (frame < 0)
+            continue;
+        simulation.Add(frameTime - drawTime);
+        frames.Add(frameTime);
+        allocations.Add(static_cast<double>(allocated));
+        drawCalls.Add(stats.drawCalls);
+    }
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report.Set("sim_ms_p50", simulation.Percentile(50));
+    report.Set("sim_ms_p99", simulation.Percentile(99));
+    report.Set("frame_ms_p50", frames.Percentile(50));
+    report.Set("frame_ms_p99", frames.Percentile(99));
+    report.Set("allocations_p50", std::llround(allocations.Percentile(50)));
+    report.Set("draw_calls", std::llround(drawCalls.Percentile(99)));
+    report.Set("stage_load_ms", std::llround(loadTime));
+    report.Set("peak_rss_mib", usage.ru_maxrss / 1024);
+}
+
+} // namespace Playtest

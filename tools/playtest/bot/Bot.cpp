@@ -1,0 +1,164 @@
+#include "playtest/bot/Bot.h"
+
+#include "actors/characters/BaseHero.h"
+#include "actors/characters/BaseMonster.h"
+#include "actors/pools/ObjectManager.h"
+#include "actors/rules/PlayerHelper.h"
+#include "playtest/bot/Pathfinder.h"
+#include "scenes/GameSceneManager.h"
+
+namespace Playtest {
+
+using namespace Quoril;
+using Engine::Distance;
+using Engine::Flat;
+
+namespace {
+
+/// Seconds between two looks at the screen.
+constexpr double ReactionTime = 0.1;
+/// Seconds for which a way is followed before it is searched again.
+constexpr double WayLifetime = 1;
+constexpr float CornerReached = 0.45f;
+/// From how far the Warrior's dash and the others' shots reach an enemy's body.
+constexpr float MeleeReach = 2.5f;
+constexpr float RangedReach = 5;
+/// From how far a skill is worth its mana.
+constexpr float SkillReach = 3;
+/// A hero who shoots dashes away from whatever comes this close.
+constexpr float TooClose = 0.9f;
+constexpr float TreasureReach = 1.5f;
+
+const BaseMonster* NearestEnemy(Vec3 from) {
+    const BaseMonster* nearest = nullptr;
+    for (const BaseMonster* monster : ObjectManager::m_Monsters) {
+        const auto distanceTo = [from](const BaseMonster* other) {
+            return Distance(from, other->GetNode().Position());
+        };
+        if (monster && !monster->IsKilled() && (!nearest || distanceTo(monster) < distanceTo(nearest)))
+            nearest = monster;
+    }
+    return nearest;
+}
+
+Vec2 StickToward(Vec3 from, Vec3 to) { return Engine::Normalized(Vec2(to.x - from.x, to.z - from.z)); }
+
+} // namespace
+
+Bot::Outcome Bot::CurrentOutcome() {
+    const BaseHero* hero = ObjectManager::m_MyHeroScript;
+    if (!PlayerHelper::GetGameScene() || !hero)
+        return Outcome::Left;
+    if (GameSceneManager::GetCurProcess() == GameSceneManager::Process::RESULT)
+        return Outcome::Won;
+    return hero->IsDead() ? Outcome::Lost : Outcome::Fighting;
+}
+
+Bot::Outcome Bot::Fight(float seconds) {
+    for (const double end = m_Player.Seconds() + seconds;
+         m_Player.Seconds() < end && CurrentOutcome() == Outcome::Fighting;) {
+        Act();
+        m_Player.Step();
+    }
+    m_Player.LiftAll();
+    m_Player.Step();
+    return CurrentOutcome();
+}
+
+void Bot::Act() {
+    m_Player.Place(Finger::Tapping, std::nullopt);
+    if (m_Player.Seconds() < m_NextDecision || !ObjectManager::m_MyHeroScript)
+        return;
+    m_NextDecision = m_Player.Seconds() + ReactionTime;
+    Decide(*ObjectManager::m_MyHeroScript);
+}
+
+void Bot::Decide(const BaseHero& hero) {
+    const Sight sight = Sight::Take();
+    if (TapAny(sight.prompts))
+        return;
+    if (const BaseMonster* enemy = NearestEnemy(hero.GetNode().Position()))
+        Engage(hero, *enemy, sight);
+    else
+        Explore(hero, sight);
+}
+
+void Bot::Engage(const BaseHero& hero, const BaseMonster& enemy, const Sight& sight) {
+    const Vec3 here = hero.GetNode().Position();
+    const Vec3 there = enemy.GetNode().Position();
+    const float gap = Distance(Flat(here), Flat(there)) - enemy.GetBodyRadius();
+    const bool melee = hero.GetJobT() == JobType::WARRIOR;
+    const float reach = std::min(melee ? MeleeReach : RangedReach, hero.GetAutoAttackRange() - enemy.GetBodyRadius());
+    if (gap > reach || !Pathfinder::IsInSight(here, there)) {
+        Attack(nullptr);
+        if (!WalkToward(here, there))
+            Explore(hero, sight);
+        return;
+    }
+    const Vec3 retreat = here + Engine::Normalized(Flat(here - there)) * RangedReach;
+    if (!melee && gap < TooClose && sight.rush && hero.IsPossibleRush() && Pathfinder::IsClear(here, retreat)) {
+        m_Player.SetStick(StickToward(here, retreat));
+        Tap(sight.rush);
+        return;
+    }
+    // With the stick at rest the hero aims by himself.
+    m_Player.SetStick({});
+    Attack(sight.attack);
+    if ((gap < SkillReach || !melee) && enemy.IsPossibleAttacked() && hero.IsPossibleSkill())
+        TapAny(sight.skills);
+}
+
+void Bot::Explore(const BaseHero& hero, const Sight& sight) {
+    const Vec3 here = hero.GetNode().Position();
+    std::vector<Vec3> places = sight.goals;
+    std::ranges::sort(places, {}, [here](Vec3 place) { return Distance(here, place); });
+    for (const Vec3& box : sight.treasure) {
+        if (Distance(here, box) < TreasureReach) {
+            m_Player.SetStick(StickToward(here, box));
+            return Attack(sight.attack);
+        }
+        // Its middle lies inside it, where no way leads.
+        const Vec3 front = box + Engine::Normalized(Flat(here - box)) * (TreasureReach - 0.3f);
+        if (Distance(here, box) < 2 * RangedReach && Pathfinder::IsClear(here, front))
+            places.insert(places.begin(), front);
+    }
+    Attack(nullptr);
+    if (std::ranges::none_of(places, [&](Vec3 place) { return WalkToward(here, place); }))
+        m_Player.SetStick({});
+}
+
+bool Bot::WalkToward(Vec3 from, Vec3 goal) {
+    if (Pathfinder::IsClear(from, goal)) {
+        m_Player.SetStick(StickToward(from, goal));
+        return true;
+    }
+    const bool leadsThere = !m_Way.empty() && Distance(m_Way.front(), goal) < RangedReach;
+    if (!leadsThere || m_Player.Seconds() >= m_NextSearch) {
+        m_Way = Pathfinder::Find(from, goal);
+        m_NextSearch = m_Player.Seconds() + WayLifetime;
+    }
+    while (m_Way.size() > 1 &&
+           (Distance(Flat(from), m_Way.back()) < CornerReached || Pathfinder::IsClear(from, m_Way.end()[-2])))
+        m_Way.pop_back();
+    if (!m_Way.empty())
+        m_Player.SetStick(StickToward(from, m_Way.back()));
+    return !m_Way.empty();
+}
+
+void Bot::Attack(Node* button) { m_Player.Place(Finger::Attack, button ? Player::ReachOf(*button) : std::nullopt); }
+
+bool Bot::Tap(Node* button) {
+    const std::optional<Vec2> point = Player::ReachOf(*button);
+    m_Player.Place(Finger::Tapping, point);
+    return point.has_value();
+}
+
+bool Bot::TapAny(const std::vector<Node*>& buttons) {
+    // In turn, since one that was just tapped may still be fading.
+    for (std::size_t tried = 0; tried < buttons.size(); ++tried)
+        if (Tap(buttons[m_Turn++ % buttons.size()]))
+            return true;
+    return false;
+}
+
+} // namespace Playtest

@@ -1,0 +1,46 @@
+/// Plays a battle by the on-screen controls alone, about as well as a practised player.
+#pragma once
+
+#include "playtest/Player.h"
+#include "playtest/bot/Sight.h"
+
+namespace Quoril {
+class BaseHero;
+class BaseMonster;
+} // namespace Quoril
+
+namespace Playtest {
+
+class Bot {
+public:
+    enum class Outcome { Fighting, Won, Lost, Left };
+
+    explicit Bot(Player& player) : m_Player(player) {}
+
+    /// Plays until the battle ends, or for `seconds` at most.
+    Outcome Fight(float seconds);
+    /// Moves the fingers for the next frame, which the caller runs.
+    void Act();
+
+    static Outcome CurrentOutcome();
+
+private:
+    using Vec3 = Engine::Vec3;
+
+    void Decide(const Quoril::BaseHero& hero);
+    void Engage(const Quoril::BaseHero& hero, const Quoril::BaseMonster& enemy, const Sight& sight);
+    void Explore(const Quoril::BaseHero& hero, const Sight& sight);
+    /// False when no way leads there.
+    bool WalkToward(Vec3 from, Vec3 goal);
+    void Attack(Node* button);
+    bool Tap(Node* button);
+    bool TapAny(const std::vector<Node*>& buttons);
+
+    Player& m_Player;
+    double m_NextDecision = 0;
+    double m_NextSearch = 0;
+    std::size_t m_Turn = 0;
+    std::vector<Vec3> m_Way;
+};
+
+} // namespace Playtest
