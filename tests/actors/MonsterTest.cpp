@@ -5,8 +5,8 @@
 #include "core/defines/EffDefine.h"
 #include "core/profile/PlayerDataManager.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "playtest/allocations/Allocations.h"
 #include "scenes/BattleManager.h"
-#include "support/Allocations.h"
 
 using namespace Quoril;
 using testing::ElementsAre;

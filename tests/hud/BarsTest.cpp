@@ -9,7 +9,7 @@
 #include "hud/labels/FloatingText.h"
 #include "hud/labels/GuideMonPositionUI.h"
 #include "hud/labels/NumEff.h"
-#include "support/Allocations.h"
+#include "playtest/allocations/Allocations.h"
 
 namespace Quoril {
 namespace {
