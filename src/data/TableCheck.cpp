@@ -95,9 +95,12 @@ private:
         Expect(stage.ZoneCount > 0, "it has no zone");
         ExpectTerm(stage.Name);
         ExpectTerm(stage.Name.substr(0, stage.Name.find(' ')));
+        const auto pathOf = [&](int zone) {
+            return fmt::format("Zones/{}{}_{}_{}", StageDefine::m_ZoneNamePrefix, stage.Chapter, stage.Stage, zone);
+        };
         for (int zone = 0; zone < stage.ZoneCount; ++zone)
-            ExpectTemplate(
-                fmt::format("Zones/{}{}_{}_{}", StageDefine::m_ZoneNamePrefix, stage.Chapter, stage.Stage, zone));
+            ExpectTemplate(pathOf(zone));
+        Expect(!Engine::Resources::Has<Engine::Template>(pathOf(stage.ZoneCount)), "ZoneCount leaves out its last zone");
         for (const auto* ids : {&stage.LootIds, &stage.BossLootIds}) {
             for (const int id : *ids) {
                 const auto hasChance = [id](const auto& monster) {

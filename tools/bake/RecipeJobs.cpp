@@ -4,6 +4,8 @@
 #include "bake/map/MapBuilder.h"
 #include "bake/map/MapFiles.h"
 #include "bake/model/GltfWriter.h"
+#include "bake/stage/StageBuilder.h"
+#include "bake/stage/ZoneFile.h"
 #include "bake/texture/TextureBuilder.h"
 
 #include <memory>
@@ -22,6 +24,8 @@ std::vector<Product> Make(const Output& output, ModelStore& models) {
         return {{output.name + ".glb", ToGlb(models.Get(output))}};
     if (output.kind == "map")
         return MapFiles(BuildMap(output, models));
+    if (output.kind == "stage")
+        return ZoneFiles(BuildStage(output));
     return {{output.name + ".png", BuildTexture(output, models).ToPng()}};
 }
 
@@ -35,6 +39,8 @@ std::vector<Job> RecipeJobs(const std::filesystem::path& art) {
         for (const char* folder : {"language", "geometry", "raster", "model"})
             inputs.AddSources(folder);
         inputs.AddSources(output->kind);
+        if (output->kind == "stage")
+            inputs.AddSources("map");
         jobs.push_back({output->kind + " " + output->name, inputs, [=] { return Make(*output, workshop->models); }});
     }
     return jobs;

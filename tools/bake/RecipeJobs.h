@@ -1,4 +1,4 @@
-/// A job for each model, texture and map that the recipes declare.
+/// A job for each model, texture, map and stage that the recipes declare.
 #pragma once
 
 #include "bake/driver/Job.h"

@@ -20,7 +20,7 @@ struct Environment {
     std::vector<const Output*> FindModels(const std::string& name) const;
 };
 
-/// A `model`, `texture` or `map` statement. Its block runs later, and only if it has to be baked.
+/// A `model`, `texture`, `map` or `stage` statement. Its block runs later, and only if it has to be baked.
 struct Output {
     std::string kind;
     std::string name;   ///< The resource path: "Kits/Forest/Pine2".

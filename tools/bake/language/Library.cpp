@@ -28,7 +28,7 @@ const Library::Recipe& Library::Read(const fs::path& file) {
 
     Interpreter interpreter;
     interpreter.Add("include", {"recipe"}, [&](Call& call) { Include(call, recipe, interpreter); });
-    for (const char* kind : {"model", "texture", "map"})
+    for (const char* kind : {"model", "texture", "map", "stage"})
         interpreter.Add(kind, {"name"}, [&](Call& call) { Declare(call, recipe, interpreter.Visible()); });
     interpreter.Run(recipe.statements);
 

@@ -12,8 +12,6 @@ constexpr float KneeHeight = 0.45f;
 /// How near a wall the middle of a hero can come.
 constexpr float HeroRadius = 0.3f;
 
-float YawToward(glm::vec2 direction) { return glm::degrees(std::atan2(direction.x, direction.y)); }
-
 } // namespace
 
 Dresser::Choice Dresser::ReadChoice(Call& call, std::string_view option) {

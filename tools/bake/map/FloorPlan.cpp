@@ -19,14 +19,6 @@ float DistanceToSegment(glm::vec2 point, glm::vec2 from, glm::vec2 to) {
     return glm::distance(point, from + along * share);
 }
 
-float DistanceToArea(glm::vec2 point, const FloorPlan::Area& area) {
-    if (area.path.size() > 1)
-        return DistanceToPath(point, area.path) - area.halfSize.x;
-    const float rounding = std::min({area.rounding, area.halfSize.x, area.halfSize.y});
-    const glm::vec2 beyond = glm::abs(point - area.path[0]) - area.halfSize + rounding;
-    return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - rounding;
-}
-
 /// Keeps the first point and those that stray from the chord, but not the last.
 void Simplify(std::span<const glm::vec2> points, Polyline& kept) {
     const auto stray = [&](glm::vec2 point) { return DistanceToSegment(point, points.front(), points.back()); };
@@ -110,6 +102,14 @@ float DistanceToPath(glm::vec2 point, const Polyline& path) {
     return nearest;
 }
 
+float FloorPlan::Area::Distance(glm::vec2 point) const {
+    if (path.size() > 1)
+        return DistanceToPath(point, path) - halfSize.x;
+    const float radius = std::min({rounding, halfSize.x, halfSize.y});
+    const glm::vec2 beyond = glm::abs(point - path[0]) - halfSize + radius;
+    return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+}
+
 Rectangle FloorPlan::Extent() const {
     Rectangle extent{glm::vec2(Far), glm::vec2(-Far)};
     for (const Area& area : m_Areas)
@@ -122,8 +122,8 @@ float FloorPlan::WallDistance(glm::vec2 point) const {
     constexpr float WobbleLength = 3.1f;
     float distance = Far;
     for (const Area& area : m_Areas)
-        distance = area.hole ? std::max(distance, -DistanceToArea(point, area))
-                             : std::min(distance, DistanceToArea(point, area));
+        distance = area.hole ? std::max(distance, -area.Distance(point))
+                             : std::min(distance, area.Distance(point));
     return m_Wobble > 0 ? distance + m_Wobble * Noise(OnGround(point / WobbleLength)) : distance;
 }
 

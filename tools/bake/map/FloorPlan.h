@@ -11,6 +11,8 @@ using Polyline = std::vector<glm::vec2>;
 
 inline glm::vec3 OnGround(glm::vec2 point, float y = 0) { return {point.x, y, point.y}; }
 inline glm::vec2 FromAbove(glm::vec3 point) { return {point.x, point.z}; }
+inline float YawToward(glm::vec2 direction) { return glm::degrees(std::atan2(direction.x, direction.y)); }
+inline glm::vec2 RightOf(glm::vec2 direction) { return {direction.y, -direction.x}; }
 
 float DistanceToPath(glm::vec2 point, const Polyline& path);
 
@@ -29,6 +31,9 @@ public:
         glm::vec2 halfSize;
         float rounding = 0;
         bool hole = false;
+
+        /// To its edge; negative inside.
+        float Distance(glm::vec2 point) const;
     };
 
     void Add(Area area) { m_Areas.push_back(std::move(area)); }

@@ -1,7 +1,7 @@
 /// A finished map: its plan, the props on it, its colliders and its light.
 #pragma once
 
-#include "bake/map/FloorPlan.h"
+#include "bake/map/Site.h"
 #include "bake/model/Model.h"
 #include "bake/raster/Studio.h"
 
@@ -44,6 +44,7 @@ struct Shading {
 struct Map {
     std::string name;
     FloorPlan plan;
+    std::vector<Site> sites;
     std::vector<Polyline> walls;
     Model ground;
     std::vector<Placement> props;

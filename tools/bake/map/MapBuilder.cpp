@@ -4,35 +4,45 @@
 #include "bake/map/Dresser.h"
 #include "bake/map/Ground.h"
 
+#include <algorithm>
+
 namespace Bake {
 namespace {
 
 constexpr float WallThickness = 0.6f;
 constexpr float LargestMap = 400;
+/// What a gate can close.
+constexpr float WayWidth = 4.4f;
+constexpr int CurveSteps = 4;
 
-Polyline ReadPath(Call& call, bool usuallyCurved) {
+Polyline Smoothed(const Polyline& corners, int steps) {
     std::vector<glm::vec3> points;
-    for (const glm::vec2& point : call.GetSeveral<glm::vec2>("path", 2))
+    for (const glm::vec2& point : corners)
         points.push_back(OnGround(point));
     Polyline path;
-    for (const glm::vec3& point : SmoothPath(points, call.Get("curved", usuallyCurved) ? 4 : 1))
+    for (const glm::vec3& point : SmoothPath(points, steps))
         path.push_back(FromAbove(point));
     return path;
+}
+
+Polyline ReadPath(Call& call, bool usuallyCurved) {
+    return Smoothed(call.GetSeveral<glm::vec2>("path", 2), call.Get("curved", usuallyCurved) ? CurveSteps : 1);
 }
 
 GroundCoat ReadCoat(Call& call) { return {call.GetSeveral<glm::vec4>("color"), call.GetWithin("glow", 0, 0, 1)}; }
 
 class MapBuilder {
 public:
-    MapBuilder(const Output& output, ModelStore& models, const MapExtension& extension)
+    /// Without models, the props and the ground's mesh are left out.
+    MapBuilder(const Output& output, ModelStore* models)
         : m_Interpreter(output), m_Models(models), m_Map{output.name} {
         AddPlanCommands();
         AddDressingCommands();
         AddLightCommands();
-        if (extension)
-            extension(m_Interpreter, m_Map);
         m_Interpreter.RunOutput(output, [this](Call& call) {
             m_Interpreter.Run(call.TakeBlock());
+            if (!m_Models)
+                return;
             m_Map.ground.name = m_Map.name + "_Ground";
             m_Map.ground.mesh = BuildGround(m_Map.plan, m_Ground, Dressing().View().Extent());
             m_Map.ground.faceted = true;
@@ -67,6 +77,29 @@ private:
                                      OnGround(call.Get<glm::vec2>("at"), call.Get("y", 0.0f)), call.Get("turn", 0.0f),
                                      call.Get<std::string>("template", "")});
         });
+        m_Interpreter.Add("site", {"name", "at", "radius"}, [this](Call& call) { AddSite(call); });
+    }
+
+    void AddSite(Call& call) {
+        Site site{call.Get<std::string>("name"),
+                  {{call.Get<glm::vec2>("at")}, call.Get<glm::vec2>("radius"), call.Get("round", LargestMap)}};
+        const std::string off = call.Get<std::string>("off", "");
+        site.isNook = !off.empty();
+        const auto from = std::find_if(m_Map.sites.rbegin(), m_Map.sites.rend(), [&](const Site& other) {
+            return site.isNook ? other.name == off : !other.isNook;
+        });
+        if (site.isNook && from == m_Map.sites.rend())
+            throw std::invalid_argument("there is no site " + off);
+        if (from != m_Map.sites.rend()) {
+            site.way = call.Find("via") ? call.GetSeveral<glm::vec2>("via", 0) : Polyline();
+            site.way.insert(site.way.begin(), from->Center());
+            site.way.push_back(site.Center());
+            Plan().Add({site.way, glm::vec2(WayWidth / 2)});
+            if (!site.isNook)
+                Plan().AddTrail(Smoothed(site.way, CurveSteps));
+        }
+        Plan().Add(site.floor);
+        m_Map.sites.push_back(std::move(site));
     }
 
     void AddDressingCommands() {
@@ -79,10 +112,19 @@ private:
         m_Interpreter.Add("layer", {"color"}, [this](Call& call) {
             m_Ground.layers.push_back({Region(call, m_Map.plan, m_Interpreter.Dice()), ReadCoat(call)});
         });
-        m_Interpreter.Add("place", {"models", "at"}, [this](Call& call) { Dressing().Place(call); });
-        m_Interpreter.Add("scatter", {"models", "spacing"}, [this](Call& call) { Dressing().Scatter(call); });
-        m_Interpreter.Add("tile", {"models", "spacing"}, [this](Call& call) { Dressing().Tile(call); });
-        m_Interpreter.Add("line", {"models", "spacing"}, [this](Call& call) { Dressing().Line(call); });
+        AddPropCommand("place", "at", &Dresser::Place);
+        AddPropCommand("scatter", "spacing", &Dresser::Scatter);
+        AddPropCommand("tile", "spacing", &Dresser::Tile);
+        AddPropCommand("line", "spacing", &Dresser::Line);
+    }
+
+    void AddPropCommand(const std::string& name, const std::string& where, void (Dresser::*dress)(Call&)) {
+        m_Interpreter.Add(name, {"models", where}, [this, dress](Call& call) {
+            if (m_Models)
+                (Dressing().*dress)(call);
+            else
+                call.TakeOptions();
+        });
     }
 
     void AddLightCommands() {
@@ -129,7 +171,7 @@ private:
         for (const Polyline& loop : m_Map.walls)
             for (std::size_t corner = 0; corner < loop.size(); ++corner)
                 AddWall(loop[corner], loop[(corner + 1) % loop.size()]);
-        return m_Dresser.emplace(m_Interpreter, m_Map, m_Models);
+        return m_Dresser.emplace(m_Interpreter, m_Map, *m_Models);
     }
 
     void AddWall(glm::vec2 from, glm::vec2 to) {
@@ -142,7 +184,7 @@ private:
     }
 
     Interpreter m_Interpreter;
-    ModelStore& m_Models;
+    ModelStore* m_Models;
     Map m_Map;
     GroundStyle m_Ground;
     std::optional<Dresser> m_Dresser;
@@ -150,8 +192,8 @@ private:
 
 } // namespace
 
-Map BuildMap(const Output& output, ModelStore& models, const MapExtension& extension) {
-    return MapBuilder(output, models, extension).Take();
-}
+Map BuildMap(const Output& output, ModelStore& models) { return MapBuilder(output, &models).Take(); }
+
+Map SurveyMap(const Output& output) { return MapBuilder(output, nullptr).Take(); }
 
 } // namespace Bake

@@ -7,10 +7,10 @@
 
 namespace Bake {
 
-/// Adds commands of its own before the block runs, for outputs that are a map and more.
-using MapExtension = std::function<void(Interpreter&, Map&)>;
-
 /// The map points into the store's models.
-Map BuildMap(const Output& output, ModelStore& models, const MapExtension& extension = {});
+Map BuildMap(const Output& output, ModelStore& models);
+
+/// Only the plan, the sites and the barriers that the block names itself, which takes no time.
+Map SurveyMap(const Output& output);
 
 } // namespace Bake

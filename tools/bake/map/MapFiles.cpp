@@ -1,10 +1,10 @@
 #include "bake/map/MapFiles.h"
 
 #include "bake/map/LightMap.h"
+#include "bake/map/TemplateJson.h"
 #include "bake/model/GltfWriter.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -13,14 +13,6 @@ namespace {
 using nlohmann::json;
 
 constexpr float WallHeight = 4;
-
-/// Written with as few digits as the precision needs.
-json Rounded(float number, double steps = 100) {
-    const double rounded = std::round(number * steps) / steps;
-    return rounded == std::round(rounded) ? json(std::lround(rounded)) : json(rounded);
-}
-
-json Triple(glm::vec3 vector) { return {Rounded(vector.x), Rounded(vector.y), Rounded(vector.z)}; }
 
 std::string Hex(glm::vec3 color) {
     const glm::ivec3 bytes(glm::round(glm::clamp(color, 0.0f, 1.0f) * 255.0f));
@@ -37,10 +29,6 @@ json Props(const Map& map) {
     for (const auto& [model, numbers] : placements)
         props.push_back({{"model", model}, {"placements", numbers}});
     return props;
-}
-
-json Node(const std::string& name, glm::vec3 position, float yaw) {
-    return {{"name", name}, {"position", Triple(position)}, {"rotation", Triple({0, yaw, 0})}};
 }
 
 json Colliders(const Map& map) {

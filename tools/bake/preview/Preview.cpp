@@ -75,7 +75,7 @@ Image Preview(const PreviewRequest& request) {
             add(ShowMap(BuildMap(*output, models), PlacesOf(request), Figure(library, models, request.art)));
         else if (output->kind == "map")
             add({MapFromAbove(BuildMap(*output, models), SheetWidth / 4)});
-        else
+        else if (output->kind == "texture")
             add({Captioned(BuildTexture(*output, models), std::filesystem::path(output->name).filename())});
     }
     return ContactSheet(pictures);

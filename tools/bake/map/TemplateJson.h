@@ -1,0 +1,21 @@
+/// The numbers and nodes of a baked template.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace Bake {
+
+/// Written with as few digits as the precision needs.
+inline nlohmann::json Rounded(float number, double steps = 100) {
+    const double rounded = std::round(number * steps) / steps;
+    return rounded == std::round(rounded) ? nlohmann::json(std::lround(rounded)) : nlohmann::json(rounded);
+}
+
+inline nlohmann::json Triple(glm::vec3 vector) { return {Rounded(vector.x), Rounded(vector.y), Rounded(vector.z)}; }
+
+inline nlohmann::json Node(const std::string& name, glm::vec3 position, float yaw) {
+    return {{"name", name}, {"position", Triple(position)}, {"rotation", Triple({0, yaw, 0})}};
+}
+
+} // namespace Bake
