@@ -11,6 +11,7 @@ protected:
     void Enter() {
         Playtest::Boot(Play());
         ServerData::SavesData().BoughtJobs[JobType::WARRIOR] = true;
+        ServerData::SavesData().ShowedTips[std::string(Keys::OpenWorld)] = true;
         ResetScene::LoadLevel(Keys::OpenWorld, true);
         Play().WaitForScene(Keys::OpenWorld);
         Play().Wait(1);

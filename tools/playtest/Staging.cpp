@@ -20,6 +20,7 @@ constexpr float BootSeconds = 20;
 
 void Grant(JobType job, std::optional<int> level) {
     ServerData::SavesData().BoughtJobs[job] = true;
+    ServerData::SavesData().ShowedTips[std::string(Keys::GameScene)] = true;
     GameGlobal::islogin = true;
     GameGlobal::HeroName = Engine::EnumName(job);
     PlayerDataManager::SetActiveJobT(job);

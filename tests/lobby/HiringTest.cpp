@@ -11,7 +11,7 @@ using Engine::Scenes;
 
 namespace {
 
-class Heroes : public MetaGameTest {
+class Hiring : public MetaGameTest {
 protected:
     void StartAnew() {
         m_Player.emplace(m_Options);
@@ -30,7 +30,7 @@ protected:
     static Engine::Node& GuestAt(const std::string& place) { return *NodeAt("Places/" + place).Children().front(); }
 };
 
-TEST_F(Heroes, ANewPlayerIsLedFromTheFirstHeroToTheMap) {
+TEST_F(Hiring, ANewPlayerIsLedFromTheFirstHeroToTheMap) {
     InEarlierProcess([this] {
         StartAnew();
         m_Player->Expect("Welcome to Quoril");
@@ -60,7 +60,7 @@ TEST_F(Heroes, ANewPlayerIsLedFromTheFirstHeroToTheMap) {
     EXPECT_TRUE(m_Player->CanTap("ForgeTitle") && m_Player->CanTap("Walk"));
 }
 
-TEST_F(Heroes, NothingIsChargedWithoutAChoiceForAnOwnedHeroOrBeyondThePurse) {
+TEST_F(Hiring, NothingIsChargedWithoutAChoiceForAnOwnedHeroOrBeyondThePurse) {
     StartInTavern({});
     Saves().BoughtJobs[JobType::WIZARD] = false;
     Profile::SetGold(3000);
@@ -92,7 +92,7 @@ TEST_F(Heroes, NothingIsChargedWithoutAChoiceForAnOwnedHeroOrBeyondThePurse) {
     EXPECT_TRUE(Saves().BoughtJobs[JobType::WIZARD]);
 }
 
-TEST_F(Heroes, AnEmptyPlaceInTheTavernLeadsToTheSelectionAndBack) {
+TEST_F(Hiring, AnEmptyPlaceInTheTavernLeadsToTheSelectionAndBack) {
     StartInTavern({JobType::WIZARD});
     EXPECT_EQ(GuestAt("Left").Name(), "GuestWizard");
     EXPECT_FALSE(m_Player->CanTap("AddLeft"));
@@ -104,7 +104,7 @@ TEST_F(Heroes, AnEmptyPlaceInTheTavernLeadsToTheSelectionAndBack) {
     m_Player->WaitForScene(Keys::LobbyScene);
 }
 
-TEST_F(Heroes, ATapSwapsHeroesAndATapDuringTheSwapIsIgnored) {
+TEST_F(Hiring, ATapSwapsHeroesAndATapDuringTheSwapIsIgnored) {
     StartInTavern({JobType::ARCHER, JobType::WIZARD});
     Tap({"Places/Centre"});
     EXPECT_EQ(Saves().ActiveJob, JobType::WARRIOR);
@@ -124,7 +124,7 @@ TEST_F(Heroes, ATapSwapsHeroesAndATapDuringTheSwapIsIgnored) {
     EXPECT_EQ(Saves().ActiveJob, JobType::WARRIOR);
 }
 
-TEST_F(Heroes, ADragTurnsOnlyTheHeroInTheMiddle) {
+TEST_F(Hiring, ADragTurnsOnlyTheHeroInTheMiddle) {
     StartInTavern({JobType::ARCHER});
     for (float x = 640; x >= 600; --x) {
         m_Player->Place(Playtest::Finger::Tapping, Vec2(x, 500));
@@ -139,7 +139,7 @@ TEST_F(Heroes, ADragTurnsOnlyTheHeroInTheMiddle) {
     EXPECT_TRUE(clips.IsPlaying("Idle"));
 }
 
-TEST_F(Heroes, TheOlderEntryScreenLeadsWhereTheSaveSays) {
+TEST_F(Hiring, TheOlderEntryScreenLeadsWhereTheSaveSays) {
     StartAnew();
     Visit("LoginScene");
     Tap({"Change", "frost"});
