@@ -10,7 +10,7 @@ namespace {
 
 using HeroState = BaseHero::eState;
 
-class QuickTime : public Arena {
+class QuickTimeDuel : public Arena {
 protected:
     /// A new battle in which the player has just started the sequence on the weakened boss.
     BaseMonster& Start() {
@@ -81,7 +81,7 @@ protected:
 };
 
 // A loss without a single tap right after a win shows that the win has left no passed wave behind.
-TEST_F(QuickTime, IsWonByTapsAndLostByMissingThemAgainAndAgain) {
+TEST_F(QuickTimeDuel, IsWonByTapsAndLostByMissingThemAgainAndAgain) {
     Win();
     Lose(false);
     Win();
