@@ -67,9 +67,12 @@ Image MapFromAbove(const Map& map, int size) { return Overview(map, LightMap(map
 
 std::vector<Image> ShowMap(const Map& map, Polyline places, const Mesh& figure) {
     const bool chosen = !places.empty();
-    if (!chosen)
+    if (!chosen) {
         for (const Marker& marker : map.markers)
             places.push_back(FromAbove(marker.position));
+        for (const Site& site : map.sites)
+            places.push_back(site.Center());
+    }
     const int width = places.size() == 1 ? SheetWidth : SheetWidth / 2;
     const LightMap lightMap(map);
     std::vector<Image> pictures;
