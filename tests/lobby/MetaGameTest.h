@@ -45,14 +45,13 @@ protected:
 
     /// Runs `play` in a process of its own, which ends the game properly unless `play` ends the process.
     void InEarlierProcess(const std::function<void()>& play) {
-        ASSERT_EXIT(
-            {
-                if (const std::string failure = FailureOf(play); !failure.empty())
-                    ADD_FAILURE() << (std::cerr << failure, failure);
-                m_Player.reset();
-                std::_Exit(HasFailure() || Engine::Log::ErrorCount() > 0);
-            },
-            testing::ExitedWithCode(0), "");
+        const auto playAndExit = [&] {
+            const std::string failure = FailureOf(play);
+            std::cerr << failure;
+            m_Player.reset();
+            std::_Exit(!failure.empty() || HasFailure() || Engine::Log::ErrorCount() > 0);
+        };
+        ASSERT_EXIT(playAndExit(), testing::ExitedWithCode(0), "");
     }
 
     static Quoril::SavesQB& Saves() { return Quoril::ServerData::SavesData(); }

@@ -78,7 +78,8 @@ TEST_F(Tcp, ThirdCheckConnectsAndAnnouncesThePlayer) {
 }
 
 TEST_F(Tcp, FramesArriveWholeHoweverTheyAreCut) {
-    const std::string longFrame = "\xBE\x0B\0\0\x24\x4E\0\0\x0A\xA0\x9C\x01"s + std::string(20000, 'x');
+    std::string longFrame = "\xBE\x0B\0\0\x24\x4E\0\0\x0A\xA0\x9C\x01"s;
+    longFrame.append(20000, 'x');
     ConnectTo([&](const Peer& peer) {
         for (const char byte : ChatFrame + EmptyFrame + ChatFrame) {
             peer.Send({&byte, 1});
