@@ -23,6 +23,8 @@ if(QUORIL_SANITIZERS)
     add_compile_options(-fsanitize=${QUORIL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUORIL_SANITIZERS})
+    add_library(keep-drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepDrivers.cpp)
+    link_libraries($<TARGET_OBJECTS:keep-drivers>)
 endif()
 
 find_program(CCACHE ccache)

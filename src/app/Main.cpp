@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/content/Resources.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,13 @@ using namespace Engine;
 
 /// How often a minimised game looks whether it is back.
 constexpr int PausedRate = 10;
+constexpr glm::ivec2 IconSize{128};
+
+void ShowIcon(Window& window) {
+    if (const std::optional<ResourceFile> file = Resources::Locate("Boot/Emblem", std::array{".svg"}))
+        if (const std::optional<Bitmap> icon = Bitmap::FromSvg(file->ReadAll(), IconSize))
+            window.SetIcon(*icon);
+}
 
 void Play(Quoril::LaunchOptions options) {
     RuntimeOptions& runtime = options.runtime;
@@ -30,6 +38,7 @@ void Play(Quoril::LaunchOptions options) {
 
     Quoril::Game game(runtime);
     Window window({.title = "Quoril", .size = runtime.screenSize, .fullscreen = options.fullscreen});
+    ShowIcon(window);
     const std::function<void()> draw = [&window] {
         window.Draw();
         window.Present();

@@ -124,6 +124,9 @@ void PlayerDataManager::SetFSPoint(int fsPoint) {
 }
 
 void PlayerDataManager::SetActiveJobT(JobType jobT) {
+    // A player without a name of their own goes by that of the hero.
+    if (m_NickName == Engine::EnumName(m_ActiveJobT))
+        m_NickName = Engine::EnumName(jobT);
     m_ActiveJobT = jobT;
     Save();
 }

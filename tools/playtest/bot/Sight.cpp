@@ -11,6 +11,7 @@
 #include "scenes/battle/ChangeQuestDialogUI.h"
 #include "scenes/props/TreasureBoxTrig.h"
 #include "scenes/triggers/HeroEnterTrig.h"
+#include "lobby/tips/TipPopup.h"
 
 namespace Playtest {
 
@@ -21,7 +22,8 @@ namespace {
 bool IsPrompt(const Node& node) {
     if (node.Get<QTEButton>() || node.Get<AddSkillLevelButtonView>())
         return true;
-    return node.Get<Engine::Button>() && (node.GetAbove<ChangeQuestDialogUI>() || node.GetAbove<QTEUI>());
+    return node.Get<Engine::Button>() &&
+ (node.GetAbove<ChangeQuestDialogUI>() || node.GetAbove<QTEUI>() || node.GetAbove<TipPopup>());
 }
 
 void Notice(Node& node, Sight& sight) {

@@ -15,7 +15,7 @@ struct Sight {
     Engine::Node* rush = nullptr;
     /// Those that are unlocked and not reloading.
     std::vector<Engine::Node*> skills;
-    /// What asks for a tap whatever else goes on: a dialogue, a quick-time target or an upgrade.
+    /// What asks for a tap whatever else goes on: a tip, a dialogue, a quick-time target or an upgrade.
     std::vector<Engine::Node*> prompts;
     /// The areas that start something when the hero walks in.
     std::vector<Engine::Vec3> goals;
