@@ -2,12 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/content/Resources.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Window.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/storage/DataDirectory.h"
-#include "engine/content/Resources.h"
 
 #include <CLI/CLI.hpp>
 

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "hud/ending/GoldRewardPopup.h"
 #include "hud/ending/RewardsDisplayer.h"
+#include "net/NetworkHelper.h"
 #include "scenes/BattleManager.h"
 #include "scenes/ResetScene.h"
 
@@ -63,7 +64,7 @@ void GameResultView::RecvGameRetrySingle(int stageId, JobType jobT) {
     PlayerDataManager::SetActiveJobT(jobT);
     PlayerDataManager::SetStageID(stageId);
     PlayerDataManager::m_GameModeT = GameModeType::MIN;
-    PlayerDataManager::m_GameRoomT = GameRoomType::LOCAL;
+    PlayerDataManager::m_GameRoomT = NetworkHelper::bNetworkOnOff ? GameRoomType::Single : GameRoomType::LOCAL;
     ResetScene::LoadLevel("05_GameScene", true);
 }
 

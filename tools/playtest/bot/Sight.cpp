@@ -8,10 +8,10 @@
 #include "hud/qte/QTEButton.h"
 #include "hud/qte/QTEUI.h"
 #include "hud/upgrades/AddSkillLevelButtonView.h"
+#include "lobby/tips/TipPopup.h"
 #include "scenes/battle/ChangeQuestDialogUI.h"
 #include "scenes/props/TreasureBoxTrig.h"
 #include "scenes/triggers/HeroEnterTrig.h"
-#include "lobby/tips/TipPopup.h"
 
 namespace Playtest {
 
@@ -23,7 +23,7 @@ bool IsPrompt(const Node& node) {
     if (node.Get<QTEButton>() || node.Get<AddSkillLevelButtonView>())
         return true;
     return node.Get<Engine::Button>() &&
- (node.GetAbove<ChangeQuestDialogUI>() || node.GetAbove<QTEUI>() || node.GetAbove<TipPopup>());
+           (node.GetAbove<ChangeQuestDialogUI>() || node.GetAbove<QTEUI>() || node.GetAbove<TipPopup>());
 }
 
 void Notice(Node& node, Sight& sight) {
