@@ -88,7 +88,16 @@ TEST_F(ChapterMap, EveryStageHasItsButton) {
 TEST_F(ChapterMap, TapsInFlightDoNotLoseTheWayBack) {
     OpenAfter(15);
     const Node& camera = NodeAt("MainCamera");
+    const Vec3 start = camera.Position();
+    for (float x = 60; x < 300; x += 40) {
+        m_Player->Place(Playtest::Finger::Tapping, Vec2(x, 80));
+        m_Player->Step();
+    }
+    m_Player->LiftAll();
+    m_Player->Wait(0.1f);
     const Vec3 overview = camera.Position();
+    EXPECT_GT(glm::distance(overview, start), 10) << "a drag over the sea turns the map";
+
     const Vec2 middle = Vec2(m_Options.screenSize) / 2.0f;
     Tap({"Chapter_1"});
     m_Player->Wait(0.7f);
