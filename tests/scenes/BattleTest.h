@@ -15,6 +15,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneManager.h"
 #include "scenes/StageManager.h"
+#include "scenes/triggers/BaseTrigger.h"
 #include "support/EngineTest.h"
 
 namespace Quoril {
@@ -55,7 +56,13 @@ protected:
         Play().Step();
     }
 
-    static void Fire(std::string_view name) { Node::Find(name)->Call("OnAction"); }
+    static void Fire(std::string_view name) {
+        for (BaseTrigger* trigger : Node::FindAll<BaseTrigger>())
+            if (trigger->GetNode().Name() == name)
+                return trigger->OnAction();
+        ADD_FAILURE() << "there is no trigger " << name;
+    }
+
     static BaseHero& Hero() { return *ObjectManager::m_MyHeroScript; }
     static GameScene& Scene() { return *PlayerHelper::GetGameScene(); }
     static bool IsAtResult() { return GameSceneManager::GetCurProcess() == GameSceneManager::Process::RESULT; }

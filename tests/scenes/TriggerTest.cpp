@@ -18,11 +18,11 @@ using Triggers = BattleTest;
 
 TEST_F(Triggers, WavesStandOnACircleOrInARow) {
     WriteZones({R"(
-        { "name": "Ring", "template": "Triggers/Wave", "position": [0, 0, 50], "rotation": 0, "with": { "monster": 7, "count": 4, "radius": 3 } },
-        { "name": "Line", "template": "Triggers/Row", "position": [0, 0, 90], "rotation": 0, "with": { "monster": 7, "count": 5, "width": 10 } })"});
+        { "name": "Circle", "template": "Triggers/Wave", "position": [0, 0, 50], "rotation": 0, "with": { "monster": 7, "count": 4, "radius": 3 } },
+        { "name": "Rank", "template": "Triggers/Row", "position": [0, 0, 90], "rotation": 0, "with": { "monster": 7, "count": 5, "width": 10 } })"});
     Start();
-    Fire("Ring");
-    Fire("Line");
+    Fire("Circle");
+    Fire("Rank");
     const std::vector<Vec3> places{{0, 0, 53}, {3, 0, 50}, {0, 0, 47}, {-3, 0, 50}, {-2, 0, 90}, {2, 0, 90}, {-4, 0, 90}, {4, 0, 90}, {-6, 0, 90}};
     ASSERT_EQ(Living().size(), places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
@@ -158,7 +158,7 @@ TEST_F(Triggers, ABlowBreaksACrateAndClearsTheWay) {
     WriteZones({R"({ "template": "Props/Crate", "position": [0, 0, 2] })"});
     Start();
     const Ref<Node> crate = Node::Find("Crate");
-    Play().Hold("Attack", 0.3f);
+    Play().Hold("AttackButton", 0.3f);
     Play().Wait(1);
     Play().TiltStick({0, 1}, 1);
     EXPECT_GT(Hero().Position().z, 3);

@@ -1,4 +1,4 @@
-/// A mark on the zone's route, for auto play and for the guide arrow.
+/// A mark on the zone's route, which the guide arrow points to.
 #pragma once
 
 #include "scenes/triggers/BaseTrigger.h"
