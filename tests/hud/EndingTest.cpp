@@ -39,9 +39,11 @@ TEST_F(Ending, TheResultShowsTheBattleAndDoublesItsGoldOnce) {
     Play().Wait(2);
     EXPECT_EQ(TextAt("Rank/Letter"), Engine::EnumName(BattleManager::GetRank()));
     for (int star = 1; star <= 3; ++star)
-        EXPECT_EQ(At(fmt::format("Place{}/Star", star)).IsActive(), star <= PlayerDataManager::GetStarsCount(BattleManager::GetRank()));
+        EXPECT_EQ(At(fmt::format("Place{}/Star", star)).IsActive(),
+                  star <= PlayerDataManager::GetStarsCount(BattleManager::GetRank()));
 
-    const int won = static_cast<int>(BattleManager::GetGoldInBattleApplyAddPercent()), held = PlayerDataManager::GetGold();
+    const int won = static_cast<int>(BattleManager::GetGoldInBattleApplyAddPercent()),
+              held = PlayerDataManager::GetGold();
     ASSERT_GT(won, 0);
     Play().Tap("Double");
     Play().Expect(fmt::format("x{}", won));
@@ -51,7 +53,7 @@ TEST_F(Ending, TheResultShowsTheBattleAndDoublesItsGoldOnce) {
     EXPECT_FALSE(Play().CanTap("Double"));
 }
 
-class QuickTime : public HudTest {
+class QuickTimeScreen : public HudTest {
 protected:
     BaseMonster& Begin() {
         Start();
@@ -79,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(QuickTime, ThreeFullWavesFinishTheBoss) {
+TEST_F(QuickTimeScreen, ThreeFullWavesFinishTheBoss) {
     BaseMonster& boss = Begin();
     for (const int targets : {3, 4, 5})
         TapTargets(targets);
@@ -87,7 +89,7 @@ TEST_F(QuickTime, ThreeFullWavesFinishTheBoss) {
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
-TEST_F(QuickTime, AMissedTargetEndsItAndGivesTheControlsBack) {
+TEST_F(QuickTimeScreen, AMissedTargetEndsItAndGivesTheControlsBack) {
     BaseMonster& boss = Begin();
     TapTargets(3);
     TapTargets(3);
@@ -98,12 +100,12 @@ TEST_F(QuickTime, AMissedTargetEndsItAndGivesTheControlsBack) {
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
-TEST_F(QuickTime, ABossThatFallsInTheOpeningGivesTheControlsBack) {
+TEST_F(QuickTimeScreen, ABossThatFallsInTheOpeningGivesTheControlsBack) {
     Begin().ForceDead();
     EXPECT_TRUE(Play().WaitFor(HasControls, 2));
 }
 
-TEST_F(QuickTime, OtherJobsAreNotOfferedIt) {
+TEST_F(QuickTimeScreen, OtherJobsAreNotOfferedIt) {
     Playtest::StartBattle(Play(), JobType::ARCHER, 0);
     SetHpShare(*Call("Stone").back(), 0.1f);
     Play().Wait(0.1f);
