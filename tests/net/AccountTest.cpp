@@ -172,6 +172,8 @@ TEST_F(Account, MutatedAnswersLeaveAUsableProfile) {
     Engine::RandomStream random(2);
     for (int round = 0; round < 150; ++round) {
         const std::string data = Mutated(LoginData, random);
+        // A refused login drops the account.
+        SPlayerPrefs::SetInt("acctid", 42);
         Exchange(LogIn, Envelope(data));
         ASSERT_TRUE(FileManager::FindChExpFromId(PlayerDataManager::ActiveHero().m_Lv)) << data;
     }

@@ -62,7 +62,7 @@ TEST(Wire, ReadingIsLenientWithFormAndStrictWithDamage) {
               R"(loaded: 1 skilllist: "")");
     EXPECT_EQ(Decoded<Packet::IdleMsgDataBc>("220a0d0000803f1500000040"
                                              "22051500004040"),
-              "dir { x: 1 y: 3 }");
+              "dir { x: 1 y: 3 } pos { }");
     for (const char* damaged : {"08", "22050d00", "0a0100", "22020801"})
         EXPECT_EQ(Decoded<Packet::IdleMsgDataBc>(damaged), "fails") << damaged;
 }

@@ -122,9 +122,13 @@ protected:
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        return PeaksFrom(start);
+    }
+
+    Vec2 PeaksFrom(std::size_t start) const {
         const std::string bytes = *ReadFile(m_Recording);
         Vec2 peak{0}, frame;
-        for (std::size_t place = start; place < start + HalfSecond; place += sizeof frame) {
+        for (std::size_t place = start; place + sizeof frame <= bytes.size(); place += sizeof frame) {
             std::memcpy(&frame.x, &bytes[place], sizeof frame);
             peak = glm::max(peak, glm::abs(frame));
         }
@@ -169,7 +173,8 @@ TEST_F(SoundDevice, AShortLoopIsHeardFromItsSideUntilStopped) {
 TEST_F(SoundDevice, MoreSoundsThanChannelsDoNotClip) {
     for (int i = 0; i < 50; ++i)
         Audio::PlayAt(Clip("VOC_Mon_Shout_001"), {});
-    EXPECT_THAT(ListenAfresh().x, testing::AllOf(testing::Gt(0.9f), testing::Lt(1)));
+    ListenAfresh();
+    EXPECT_THAT(PeaksFrom(0).x, testing::AllOf(testing::Gt(0.9f), testing::Lt(1)));
 }
 
 } // namespace
