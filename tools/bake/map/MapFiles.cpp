@@ -14,11 +14,6 @@ using nlohmann::json;
 
 constexpr float WallHeight = 4;
 
-std::string Hex(glm::vec3 color) {
-    const glm::ivec3 bytes(glm::round(glm::clamp(color, 0.0f, 1.0f) * 255.0f));
-    return fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
-}
-
 json Props(const Map& map) {
     std::map<std::string, json> placements{{map.ground.name, {0, 0, 0, 0, 1}}};
     for (const auto& [model, position, yaw, scale] : map.props)

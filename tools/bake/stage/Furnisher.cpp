@@ -74,8 +74,8 @@ void Furnisher::AddChest(const Site& site, Prop chest) {
     Add(std::move(chest), {point, TowardCamera}, ChestRadius);
 }
 
-void Furnisher::AddWalls(const Site& site, int count) {
-    constexpr float HalfLength = 2, Margin = 0.75f, Stride = 0.5f;
+void Furnisher::AddWalls(const Site& site, int count, const Prop& wall) {
+    constexpr float HalfLength = 2, Margin = 0.75f, Stride = 0.5f, Shadow = 1.5f;
     const auto along = [](glm::vec2 middle) {
         return Walk({middle - glm::vec2(HalfLength, 0), middle + glm::vec2(HalfLength + Stride / 2, 0)}, Stride);
     };
@@ -83,10 +83,13 @@ void Furnisher::AddWalls(const Site& site, int count) {
         return m_Terrain.IsFree(spot.point, Margin) && m_Terrain.WayDistance(spot.point) > RouteMargin;
     };
     for (int index = 0; index < count; ++index) {
-        const glm::vec2 middle = Search(site, [&](glm::vec2 point) { return std::ranges::all_of(along(point), isClear); });
+        const glm::vec2 middle =
+            Search(site, [&](glm::vec2 point) { return std::ranges::all_of(along(point), isClear); });
+        // What stands close behind it could not be seen.
         for (const Spot& spot : along(middle))
-            m_Terrain.Claim(spot.point, Margin);
-        Add({"Wall"}, {middle}, Margin);
+            for (const float behind : {-Shadow, 0.0f, Shadow})
+                m_Terrain.Claim(spot.point + glm::vec2(0, behind), Margin);
+        Add(wall, {middle}, Margin);
     }
 }
 

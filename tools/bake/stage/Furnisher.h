@@ -19,7 +19,7 @@ public:
     /// At the back of a nook, or else by a wall.
     void AddChest(const Site& site, Prop chest);
     /// Lengths of wall that face the camera, to fight around.
-    void AddWalls(const Site& site, int count);
+    void AddWalls(const Site& site, int count, const Prop& wall);
     /// Strewn over the floor.
     void AddTraps(const Site& site, int count, const Prop& trap);
     /// Rows across the way in, each leaving a gap on the other side.

@@ -3,6 +3,8 @@
 
 #include "bake/stage/Terrain.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 
 namespace Bake {
@@ -44,7 +46,8 @@ struct Fight {
 struct Prop {
     std::string source;
     Spot spot;
-    std::map<std::string, float> settings;
+    /// The template's parameters.
+    nlohmann::json settings;
 };
 
 struct Zone {

@@ -1,6 +1,7 @@
 #include "bake/stage/StageBuilder.h"
 
 #include "bake/map/MapBuilder.h"
+#include "bake/map/TemplateJson.h"
 #include "bake/stage/Furnisher.h"
 
 #include <algorithm>
@@ -87,9 +88,8 @@ private:
         m_Interpreter.Add("ambush", {"site"}, [this](Call& call) {
             AddFight(call, {.depth = 2 * UsualDepth, .shut = true, .gated = true});
         });
-        m_Interpreter.Add("boss", {"site"}, [this](Call& call) {
-            AddFight(call, {.depth = UsualDepth, .shut = true, .isFinal = true});
-        });
+        m_Interpreter.Add("boss", {"site"},
+                          [this](Call& call) { AddFight(call, {.depth = UsualDepth, .shut = true, .isFinal = true}); });
         m_Interpreter.Add("then", {"seconds"}, [this](Call& call) {
             CurrentFight().waves.push_back({call.GetWithin("seconds", 0.4f, 0, 90)});
         });
@@ -153,12 +153,14 @@ private:
     }
 
     static Prop ReadTrap(Call& call) {
-        return {"Spikes", {}, {{"level", call.Get<float>("level")}, {"attack", call.Get<float>("attack")}}};
+        return {"Spikes", {}, {{"level", call.Get<int>("level")}, {"attack", Rounded(call.Get<float>("attack"))}}};
     }
 
     void AddPropCommands() {
         AddPropCommand("crates", [this](Call&, const Site& site, int count) { Furnishing().AddCrates(site, count); });
-        AddPropCommand("walls", [this](Call&, const Site& site, int count) { Furnishing().AddWalls(site, count); });
+        AddPropCommand("walls", [this](Call& call, const Site& site, int count) {
+            Furnishing().AddWalls(site, count, {"Wall", {}, {{"tint", Hex(call.Get("tint", glm::vec3(1)))}}});
+        });
         AddPropCommand("traps", [this](Call& call, const Site& site, int count) {
             Furnishing().AddTraps(site, count, ReadTrap(call));
         });
@@ -169,7 +171,7 @@ private:
             if (count > 1 || m_Chests == MostChests)
                 throw std::invalid_argument("chests come one at a time, and at most ten in a stage");
             const int id = 1000 * m_Stage.chapter + MostChests * m_Stage.number + m_Chests++;
-            const auto gold = call.Get<glm::vec2>("gold");
+            const glm::ivec2 gold = call.Get<glm::vec2>("gold");
             Furnishing().AddChest(site, {"Chest", {}, {{"id", id}, {"least", gold.x}, {"most", gold.y}}});
         });
     }

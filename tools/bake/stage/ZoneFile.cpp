@@ -30,7 +30,7 @@ public:
         if (!zone.IsFinal())
             Add("Exit", "Triggers/Exit", {zone.Exit()});
         for (const Prop& prop : zone.props)
-            AddProp(prop);
+            Add(fmt::format("{}{}", prop.source, m_Children.size()), "Props/" + prop.source, prop.spot, prop.settings);
     }
 
     json Root() const {
@@ -56,13 +56,6 @@ private:
     void AddEnter(const std::string& name, const Crossing& line, const json& fires, float delay = 0) {
         Add(name, "Triggers/Enter", line.middle,
             {{"width", Rounded(line.width + 1)}, {"fires", fires}, {"delay", Rounded(delay)}});
-    }
-
-    void AddProp(const Prop& prop) {
-        json with;
-        for (const auto& [name, number] : prop.settings)
-            with[name] = Rounded(number, 1);
-        Add(fmt::format("{}{}", prop.source, m_Children.size()), "Props/" + prop.source, prop.spot, with);
     }
 
     void AddTalk(std::size_t index) {
@@ -126,12 +119,12 @@ private:
         json paths = json::array();
         for (const Group& group : wave.groups) {
             const bool isRow = group.shape == Group::Shape::Row;
-            paths.push_back(Add(fmt::format("{}Group{}", name, paths.size() + 1),
-                                isRow ? "Triggers/Row" : "Triggers/Wave", group.spot,
-                                {{"monster", group.monster},
-                                 {"grade", group.grade},
-                                 {"count", group.count},
-                                 {isRow ? "width" : "radius", Rounded(isRow ? 2 * group.spread : std::max(group.spread, 0.01f))}}));
+            paths.push_back(Add(
+                fmt::format("{}Group{}", name, paths.size() + 1), isRow ? "Triggers/Row" : "Triggers/Wave", group.spot,
+                {{"monster", group.monster},
+                 {"grade", group.grade},
+                 {"count", group.count},
+                 {isRow ? "width" : "radius", Rounded(isRow ? 2 * group.spread : std::max(group.spread, 0.01f))}}));
         }
         return paths;
     }
@@ -162,7 +155,8 @@ private:
             const Wave& wave = fight.waves[number - 1];
             json groups = AddWave(name, wave);
             if (!fight.isFinal)
-                groups.push_back(Add(name + "Down", "Triggers/Cleared", {}, {{"fires", fires}, {"delay", Rounded(delay)}}));
+                groups.push_back(
+                    Add(name + "Down", "Triggers/Cleared", {}, {{"fires", fires}, {"delay", Rounded(delay)}}));
             else if (number > 1)
                 AddEnter(name + "Timer", threshold, groups, wave.delay);
             else
