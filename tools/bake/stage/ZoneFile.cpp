@@ -11,7 +11,7 @@ using nlohmann::json;
 /// Way points stand this far before and behind a gate, and a dialogue begins as far behind it.
 constexpr float GateStep = 1.6f;
 constexpr float WayPointRadius = 3;
-/// The stage's name is on the screen until then.
+/// Long enough to see the place, and too short to walk into its first fight.
 constexpr float OpeningTalkDelay = 1.2f;
 
 class ZoneWriter {
