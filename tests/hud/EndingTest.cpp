@@ -14,6 +14,7 @@ TEST_F(Ending, ABattleOffersOneRebirth) {
     Start();
     KillHero();
     Play().Tap("Rebirth");
+    Play().Tap("HouseAd/Frame/Collect");
     ASSERT_TRUE(Play().WaitFor([] { return Hero().GetCurState() == BaseHero::eState::Idle; }, 5));
     EXPECT_EQ(FillAt("Status/Health/Fill"), 1);
     EXPECT_EQ(BattleManager::m_RebirthCount, 1);
@@ -46,6 +47,7 @@ TEST_F(Ending, TheResultShowsTheBattleAndDoublesItsGoldOnce) {
               held = PlayerDataManager::GetGold();
     ASSERT_GT(won, 0);
     Play().Tap("Double");
+    Play().Tap("HouseAd/Frame/Collect");
     Play().Expect(fmt::format("x{}", won));
     EXPECT_EQ(PlayerDataManager::GetGold(), held + won);
     EXPECT_EQ(TextAt("GoldFrame/Count"), std::to_string(2 * won));

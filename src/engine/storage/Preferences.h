@@ -33,6 +33,9 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
+    /// Starts writing now, without waiting for the end of the frame.
+    static void Save() { Self().EndFrame(); }
+
     /// The file was found damaged at this start, so the latest progress may be gone.
     static bool WasDamaged() { return Self().m_Damaged; }
     /// The latest write failed and is being retried.

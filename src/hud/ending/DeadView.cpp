@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "hud/MyHero.h"
 #include "hud/UIHelper.h"
+#include "publisher/PvManager.h"
 #include "scenes/BattleManager.h"
 
 namespace Quoril {
@@ -14,6 +15,8 @@ void DeadView::Describe(Engine::Type<DeadView>& type) {
     type.Field("_rebirthButton", &DeadView::_rebirthButton);
     type.Method("OnRewardShowed", &DeadView::OnRewardShowed);
 }
+
+void DeadView::OnEnable() { Plenvo::PvManager::instance->OnGameFinished(false, 0); }
 
 void DeadView::OnRewardShowed(int) {
     _rebirthButton->GetNode().SetActive(false);

@@ -17,6 +17,8 @@ public:
     void OnRewardShowed(int id);
     void RecvRebirth();
 
+    void OnEnable() override;
+
 private:
     Ref<Engine::Button> _rebirthButton;
 };

@@ -9,6 +9,7 @@
 #include "hud/ending/GoldRewardPopup.h"
 #include "hud/ending/RewardsDisplayer.h"
 #include "net/NetworkHelper.h"
+#include "publisher/PvManager.h"
 #include "scenes/BattleManager.h"
 #include "scenes/ResetScene.h"
 
@@ -38,6 +39,7 @@ void GameResultView::ShowResults() {
     _expBar->SetFill(CommonHelper::GetValueForLvUpHero(hero.m_Lv, hero.m_Exp));
     _expText->SetText(CommonHelper::GetExpText(hero.m_Lv, hero.m_Exp));
     _rewardDisplayer->Show();
+    Plenvo::PvManager::instance->OnGameFinished(true, 0);
 }
 
 void GameResultView::ShowRank(StageRankT rank) {

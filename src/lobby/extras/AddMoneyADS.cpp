@@ -4,6 +4,8 @@
 #include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "hud/ending/GoldRewardPopup.h"
+#include "publisher/PvManager.h"
+#include "publisher/ads/AdsManager.h"
 
 namespace Quoril {
 
@@ -25,7 +27,12 @@ void AddMoneyADS::Describe(Engine::Type<AddMoneyADS>& type) {
     type.Method("OnAdsError", &AddMoneyADS::OnAdsError);
 }
 
-void AddMoneyADS::GetMoneyByADS() { OnAdsError(); }
+void AddMoneyADS::GetMoneyByADS() {
+    Plenvo::PvManager::instance->adsManager->ShowRewarded([window = Ref(this)](bool earned) {
+        if (window)
+            earned ? window->OnAdsWatched() : window->OnAdsError();
+    });
+}
 
 void AddMoneyADS::OnAdsWatched() {
     PlayerDataManager::AddGold(_rewardCount);

@@ -9,6 +9,7 @@
 #include "lobby/map/StageInfoUI.h"
 #include "lobby/map/StageLevelUI.h"
 #include "lobby/map/WaitRoom_SingleUI.h"
+#include "publisher/PvManager.h"
 
 namespace Quoril {
 
@@ -81,6 +82,7 @@ void ChapterView::OpenStage(int index) {
         _selectedStageType = StageClearT::Min;
         _stageInfoPopup->Open(_selectedStage, _selectedStageType);
     }
+    Plenvo::PvManager::instance->OnGameStarted(index);
 }
 
 void ChapterView::EnterGameRoom() {

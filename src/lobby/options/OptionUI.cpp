@@ -6,6 +6,8 @@
 #include "engine/scene/Type.h"
 #include "engine/storage/Settings.h"
 #include "lobby/options/VolumeBarDisplayer.h"
+#include "publisher/PvManager.h"
+#include "publisher/SettingManager.h"
 
 namespace Quoril {
 
@@ -20,6 +22,7 @@ void OptionUI::Describe(Engine::Type<OptionUI>& type) {
     type.Field("_musicSlider", &OptionUI::_musicSlider);
     type.Field("_privacyButton", &OptionUI::_privacyButton);
     type.Method("ShowOtherGames", &OptionUI::ShowOtherGames);
+    type.Method("ShowPublisherSettings", &OptionUI::ShowPublisherSettings);
     type.Method("ReturnToLobby", &OptionUI::ReturnToLobby);
 }
 
@@ -42,6 +45,8 @@ void OptionUI::SetMusicVolume(float value) { SoundManager::SetMusicVolume(value)
 void OptionUI::SetEffectsVolume(float value) { SoundManager::SetSoundsVolume(value); }
 
 void OptionUI::ShowOtherGames() { Engine::Application::OpenUrl(PrivacyPolicyAddress()); }
+
+void OptionUI::ShowPublisherSettings() { Plenvo::PvManager::instance->settingManager->Show(); }
 
 void OptionUI::ReturnToLobby() { PlayerHelper::ForceGiveup(); }
 

@@ -16,6 +16,7 @@ public:
     void SetEffectsVolume(float value);
     /// Opens the privacy policy in the browser.
     void ShowOtherGames();
+    void ShowPublisherSettings();
     void ReturnToLobby();
 
     void OnEnable() override;
