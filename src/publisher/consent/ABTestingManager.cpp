@@ -5,6 +5,8 @@
 #include "publisher/PvManager.h"
 #include "publisher/store/PvDataManager.h"
 
+#include <algorithm>
+
 namespace Plenvo {
 
 void ABTestingManager::OnCreate() {
@@ -39,6 +41,10 @@ std::vector<std::string> ABTestingManager::GetABSamples() {
     for (const std::string& sample : configured)
         names.push_back(ConvertSample(sample));
     return names;
+}
+
+bool ABTestingManager::ABSamplesContain(const std::vector<std::string>& abSamples, std::string_view test) {
+    return std::ranges::count(abSamples, test) > 0;
 }
 
 std::string ABTestingManager::ConvertSample(std::string_view sample, bool allVersion) {

@@ -18,6 +18,7 @@ public:
     /// The names of "control" and of the configured samples; none without an experiment.
     static std::vector<std::string> GetABSamples();
     static float GetABPercent() { return 1.0f / static_cast<float>(GetABSamples().size()); }
+    static bool ABSamplesContain(const std::vector<std::string>& abSamples, std::string_view test);
     /// The name of a configured sample: with the experiment's version before it, unless `allVersion`.
     static std::string ConvertSample(std::string_view sample, bool allVersion = false);
 
