@@ -164,6 +164,8 @@ void Archer::OnSkillOn(int effId) {
     case SkillID::Exit_Shot:
         PlaySnd(Sound::HeadhunterAttackHit);
         PlayFacingEff(effId, Position() + m_Direction * BlastEffDistance);
+        if (!ctrl)
+            return;
         m_WeaponCol->SetCenter(BlastCenter);
         OpenWeapon(m_CurSkillRange);
         return Shake(CameraCues::Jolt);

@@ -133,23 +133,28 @@ void Warrior::OnDashAttackOn() {
 void Warrior::OnSkillOn(int effId) {
     Log::Message("OnSkillOn:{}", effId);
     PlayFacingEff(effId, Position());
+    const bool strikes = IsCtrlAwake();
     switch (m_CurSkillId) {
     case PowerSlashId:
         PlaySnd(Sound::SkillPowerSlash);
         PlaySnd(Sound::VoiceWarriorSkillSlash);
-        OpenWeapon(PowerSlashRadii[m_PowerSlashPhase]);
+        if (strikes)
+            OpenWeapon(PowerSlashRadii[m_PowerSlashPhase]);
         return Shake(CameraCues::Jolt);
     case SkillID::Shock_Wave:
         PlaySnd(Sound::SkillFatalCircleAttack);
         PlaySnd(Sound::VoiceWarriorSkillShockwave);
-        m_BulletWeaponCol->SetEnabled(true);
+        if (strikes)
+            m_BulletWeaponCol->SetEnabled(true);
         return Shake(CameraCues::HeavyShake);
     case SkillID::Fatal_Circle:
         PlaySnd(Sound::SkillFatalCircleAttack);
-        OpenWeapon(FatalCircleRadius);
+        if (strikes)
+            OpenWeapon(FatalCircleRadius);
         return Shake(CameraCues::HeavyShake);
     case SkillID::Shadow_Dance:
-        OpenWeapon(m_ShadowDanceradius);
+        if (strikes)
+            OpenWeapon(m_ShadowDanceradius);
         return Shake(IsLastDancePhase(m_ShadowDancePhase) ? CameraCues::HeavyShake : CameraCues::SmallShake);
     default: return;
     }
@@ -180,20 +185,22 @@ void Warrior::OnSkillSlowEnd() {
 // Contacts
 
 void Warrior::OnEnemyContact(BaseCharacter& enemy) {
+    if (IsInState(
+            {eState::DashAttack, eState::PowerSlash, eState::ShockWave, eState::FatalCircle, eState::ShadowDance}))
+        PlayAttackSnd();
     auto* ctrl = AwakeCtrl<WarriorCtrl>();
     if (!ctrl)
         return;
     switch (m_CurState) {
     case eState::Attack:
     case eState::RushMoveToAttack: return ctrl->OnAttackHit(m_CurAttackIdx, enemy);
-    case eState::DashAttack: ctrl->OnDashAttackHit(enemy); break;
-    case eState::PowerSlash: ctrl->OnPowerSlashHit(enemy); break;
-    case eState::ShockWave: ctrl->OnShockWaveHit(enemy); break;
-    case eState::FatalCircle: ctrl->OnFatalCircleHit(enemy); break;
-    case eState::ShadowDance: ctrl->OnShadowDanceHit(m_ShadowDancePhase, enemy); break;
+    case eState::DashAttack: return ctrl->OnDashAttackHit(enemy);
+    case eState::PowerSlash: return ctrl->OnPowerSlashHit(enemy);
+    case eState::ShockWave: return ctrl->OnShockWaveHit(enemy);
+    case eState::FatalCircle: return ctrl->OnFatalCircleHit(enemy);
+    case eState::ShadowDance: return ctrl->OnShadowDanceHit(m_ShadowDancePhase, enemy);
     default: return;
     }
-    PlayAttackSnd();
 }
 
 void Warrior::PlayAttackSnd() const {
