@@ -15,6 +15,7 @@
 #include "core/profile/PlayerDataManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
+#include "hud/UIManager.h"
 
 namespace Quoril {
 namespace {
@@ -125,6 +126,9 @@ void GameScene::TakeControl(BaseHero& hero, int level) {
     const std::array sources{m_WarriorAiCtrl, m_ArcherAiCtrl, m_WizardAiCtrl, m_AssassinAiCtrl};
     m_MyHeroAiCtrl = AttachAiCtrl(hero, sources.at(Index(hero.GetJobT())));
     hero.SetAutoPlay(false);
+    // Left on by an earlier battle, the switch would wake the AI after a boss's entrance.
+    if (UIManager::IsActiveAutoPlay())
+        UIManager::SetAutoPlayEnable(false);
 }
 
 BaseHero* GameScene::SpawnFriendHero() {
