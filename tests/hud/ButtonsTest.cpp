@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "hud/HudTest.h"
 #include "hud/UIHelper.h"
+#include "hud/UIManager.h"
 #include "hud/buttons/AttackButton.h"
 #include "hud/buttons/SkillButton.h"
 #include "lobby/skills/SkillUpgrader.h"
@@ -13,7 +14,9 @@ namespace {
 using Engine::Key;
 using Buttons = HudTest;
 
-const SkillDefine::BaseActiveSkillInfo& FirstSkill() { return *SkillDefine::FindActiveSkillInfo(UIManager::m_SkillBtnScript[0]->GetEnumID(), 1); }
+const SkillDefine::BaseActiveSkillInfo& FirstSkill() {
+    return *SkillDefine::FindActiveSkillInfo(UIManager::m_SkillBtnScript[0]->GetEnumID(), 1);
+}
 
 TEST_F(Buttons, OnlyFilledSlotsUnlockAndALevelOpensTheNextEvenWhileHidden) {
     Start(0, 2);
@@ -95,7 +98,8 @@ TEST_F(Buttons, TheRushShowsItsCoolDownAndSaysWhyItWaits) {
 
 TEST_F(Buttons, KeysHoldTheAttackAndLightTheStickOnTheirOwnSide) {
     Start();
-    for (auto [key, quarter] : {std::pair{Key::W, "UpLeft"}, {Key::A, "LowLeft"}, {Key::S, "LowRight"}, {Key::D, "UpRight"}}) {
+    for (auto [key, quarter] :
+         {std::pair{Key::W, "UpLeft"}, {Key::A, "LowLeft"}, {Key::S, "LowRight"}, {Key::D, "UpRight"}}) {
         Engine::Input::KeyDown(key);
         Play().Wait(0.05f);
         EXPECT_TRUE(At(quarter).IsActive()) << quarter;
@@ -113,7 +117,9 @@ TEST_F(Buttons, KeysHoldTheAttackAndLightTheStickOnTheirOwnSide) {
 TEST_F(Buttons, AutoPlayTogglesAndTheFriendComesOnceAMinute) {
     Start();
     Play().Tap("AutoPlay/Off");
+    EXPECT_TRUE(UIManager::IsActiveAutoPlay());
     Play().Tap("AutoPlay/On");
+    EXPECT_FALSE(UIManager::IsActiveAutoPlay());
     EXPECT_TRUE(Play().WaitFor([] { return At("AutoPlay/Off").IsActive(); }, 0.1f));
 
     Play().Tap("Friend");

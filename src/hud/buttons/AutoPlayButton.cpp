@@ -3,6 +3,7 @@
 #include "combatants/heroes/HeroAICtrl.h"
 #include "engine/scene/Type.h"
 #include "hud/MyHero.h"
+#include "hud/UIManager.h"
 
 namespace Quoril {
 
@@ -17,6 +18,7 @@ void AutoPlayButton::OnPressBtn() {
     if (!hero || hero->IsDead())
         return;
     hero->SetAutoPlay(!isAutoPlay);
+    UIManager::SetAutoPlayEnable(!isAutoPlay);
     if (auto* ai = dynamic_cast<HeroAICtrl*>(hero->GetAiCtrl()))
         ai->OnZoneStart(0);
 }
