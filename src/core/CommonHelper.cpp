@@ -98,7 +98,10 @@ float GetValueForLvUpHero(int curLv, std::uint64_t acumExp) {
 std::string GetExpText(int curLv, std::uint64_t acumExp) {
     if (IsTopLevel(curLv))
         return Engine::Localization::Translate("TopLevel");
-    return fmt::format("{0}/{1}", GetDeltaExp(curLv, acumExp), GetLevelXP(curLv + 1));
+    const std::uint64_t gained = GetDeltaExp(curLv, acumExp);
+    const int needed = GetLevelXP(curLv + 1);
+    // More than the level takes belongs to a level-up that is still to come.
+    return fmt::format("{0}/{1}", std::cmp_greater(gained, needed) ? 0 : gained, needed);
 }
 
 void SetScreenAdjust(Engine::Camera* uiCam, Engine::Camera* worldCam) {

@@ -204,6 +204,7 @@ TEST_F(Profile, ExperienceCountsWithinALevelAndIsFullAtTheTop) {
     EXPECT_EQ(CommonHelper::GetValueForLvUpHero(2, 175), 0.5f);
     EXPECT_EQ(CommonHelper::GetExpText(2, 175), "75/150");
     EXPECT_EQ(CommonHelper::GetExpText(2, 10), "0/150");
+    EXPECT_EQ(CommonHelper::GetExpText(2, 251), "0/150");
     EXPECT_EQ(CommonHelper::GetValueForLvUpHero(3, 9999), 1);
     EXPECT_THAT(CommonHelper::GetExpText(3, 9999), HasSubstr("Max level"));
 }
