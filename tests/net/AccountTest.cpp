@@ -77,6 +77,19 @@ TEST_F(Account, CipherAgreesWithOpenSsl) {
     EXPECT_THROW(Crypto::EncryptData(""), std::invalid_argument);
 }
 
+TEST_F(Account, ProfileThatNoLoginFilledComesBackWhenTheGameStartsOver) {
+    PlayerDataManager::SetActiveJobT(JobType::WIZARD);
+    PlayerDataManager::SetGold(4321);
+    Exchange([] { SendMsg_Version(3, 7); }, Envelope("{}"));
+    ASSERT_EQ(PlayerDataManager::m_ActiveJobT, JobType::NONE);
+
+    PlayerDataManager::Init();
+    PlayerDataManager::Save();
+    const SavesQB& saves = ServerData::SavesData();
+    EXPECT_EQ(std::pair(saves.ActiveJob, saves.Gold), std::pair(JobType::WIZARD, 4321));
+    EXPECT_GT(PlayerDataManager::m_PlayKey, 0);
+}
+
 TEST_F(Account, ChainOfRequestsGoesOutAndEachAnswerMovesItOn) {
     EXPECT_EQ(Exchange([] { SendMsg_NetworkStatus(1, 0); }, Envelope(R"({"result":1})")),
               R"({"cmd":109,"data":{"maintenance":1,"serveron":0},"status":100})");

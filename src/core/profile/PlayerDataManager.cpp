@@ -58,11 +58,29 @@ void FitRecord(SavesQB& saves) {
     }
 }
 
+/// Fills what ResetInfoForNetwork empties, as the offline game has it. A nickname from the account server stays.
+void TakeWorkingCopies(const SavesQB& saves) {
+    using Profile = PlayerDataManager;
+    Profile::m_PlayKey = 4;
+    Profile::m_RemainPlayKeySec = 10;
+    Profile::m_Gold = saves.Gold;
+    Profile::m_Ruby = saves.Ruby;
+    Profile::m_FSPoint = saves.FSPoint;
+    Profile::m_ActiveJobT = saves.ActiveJob;
+    if (Profile::m_NickName.empty())
+        Profile::m_NickName = Engine::EnumName(saves.ActiveJob);
+}
+
 } // namespace
 
 void PlayerDataManager::Init() {
-    if (std::exchange(m_bInit, true))
+    if (std::exchange(m_bInit, true)) {
+        // The version check empties the profile for a login to fill. If none did, the saved one comes back, before
+        // anything plays without a hero or saves the empty purse.
+        if (m_ActiveJobT == JobType::NONE)
+            TakeWorkingCopies(ServerData::SavesData());
         return;
+    }
     if (const GlobalRefData* keyClock = FileManager::FindGlobalRefFromId("KCS"))
         m_PlayKeySecMax = keyClock->Min;
     SavesQB& saves = ServerData::SavesData();
@@ -71,18 +89,13 @@ void PlayerDataManager::Init() {
     m_StageClearT = StageClearT::Normal;
     m_FirstLogin = false;
     m_AccountID = LocalAccountId;
-    m_PlayKey = 4;
-    m_RemainPlayKeySec = 10;
     m_Horn = 3;
     m_RemainHornSec = 30;
-    m_Gold = saves.Gold;
-    m_Ruby = saves.Ruby;
-    m_FSPoint = saves.FSPoint;
-    m_ActiveJobT = saves.ActiveJob;
     m_InvenSize = 100;
     m_ChatChannel = 1;
     m_StageID = GeneralDefine::m_LocalModeStateId;
-    m_NickName = Engine::EnumName(m_ActiveJobT);
+    m_NickName.clear();
+    TakeWorkingCopies(saves);
 
     if (GameGlobal::islogin) {
         UnlockSkill();

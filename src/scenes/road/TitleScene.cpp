@@ -33,6 +33,12 @@ void Show(Node* node, bool shown) {
         node->SetActive(shown);
 }
 
+/// The version check leaves the profile without a hero until a login fills it. Nobody leaves the title like that.
+void RestoreProfile() {
+    if (PlayerDataManager::m_ActiveJobT == JobType::NONE)
+        PlayerDataManager::Init();
+}
+
 } // namespace
 
 void TitleScene::Describe(Engine::Type<TitleScene>& type) {
@@ -93,11 +99,7 @@ void TitleScene::SetProcess(eProcess process) {
 }
 
 void TitleScene::GoLobbyScene() {
-    // The version check empties the profile for a login to fill. If none did, the saved one comes back.
-    if (PlayerDataManager::m_ActiveJobT == JobType::NONE) {
-        PlayerDataManager::m_bInit = false;
-        PlayerDataManager::Init();
-    }
+    RestoreProfile();
     ResetScene::LoadLevel(Keys::LobbyScene, false);
 }
 
@@ -194,6 +196,7 @@ Engine::Routine TitleScene::EnterTutorial() {
     UIHelper::SetContent(m_LabelStatus, TextId::StatusTutorial, false);
     TweenHelper::PlayAlpha(m_ScreenBG, false, 1, 1, 0, nullptr, {}, 1);
     co_await Engine::NextFrame();
+    RestoreProfile();
     PlayerDataManager::m_FirstLogin = true;
     CommonHelper::PlayTutorialMission();
 }
