@@ -84,6 +84,17 @@ void Battle(Player& player, Words& words) {
     StartBattle(player, job, stageId, words.IsEmpty() ? std::nullopt : std::optional(words.Number<int>()));
 }
 
+void Fight(Player& player, Words& words) {
+    using enum Bot::Landmark;
+    static const std::map<std::string_view, Bot::Landmark> Landmarks{
+        {"", None}, {"monster", Monster}, {"boss", Boss}, {"finisher", Finisher}};
+    const float seconds = words.Number<float>();
+    const auto landmark = Landmarks.find(words.IsEmpty() ? "" : words.Word());
+    if (landmark == Landmarks.end())
+        throw Failure("a fight stops at monster, boss or finisher");
+    Bot(player).Fight(seconds, landmark->second);
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Actions{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number<float>()); }},
     {"until", [](Player& player, Words& words) { player.WaitForScene(words.Rest()); }},
@@ -92,7 +103,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Actions{
     {"stick", Stick},
     {"key", PressKey},
     {"battle", Battle},
-    {"fight", [](Player& player, Words& words) { Bot(player).Fight(words.Number<float>()); }},
+    {"fight", Fight},
     {"expect", [](Player& player, Words& words) { player.Expect(words.Rest()); }},
     {"shot", [](Player& player, Words& words) { player.Shot(words.Rest()); }},
     {"list", [](Player&, Words&) { Player::List(std::cout); }},

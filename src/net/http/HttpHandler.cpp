@@ -237,8 +237,10 @@ void HttpHandler::OnDestroy() {
 
 Engine::Routine HttpHandler::Await(WebRequest transfer, Steps steps) {
     ++m_Waiting;
-    while (!transfer.IsDone())
+    // However fast the answer, it is never applied inside the call that asked.
+    do
         co_await Engine::NextFrame();
+    while (!transfer.IsDone());
     --m_Waiting;
     UIHelper::ShowWaitWnd(IsWaiting());
     if (!transfer.Error().empty()) {

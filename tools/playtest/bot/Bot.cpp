@@ -28,6 +28,8 @@ constexpr float SkillReach = 3;
 /// A hero who shoots dashes away from whatever comes this close.
 constexpr float TooClose = 0.9f;
 constexpr float TreasureReach = 1.5f;
+/// Seconds of exploring after which a zone's treasure is left alone.
+constexpr double TreasurePatience = 20;
 
 const BaseMonster* NearestEnemy(Vec3 from) {
     const BaseMonster* nearest = nullptr;
@@ -43,6 +45,23 @@ const BaseMonster* NearestEnemy(Vec3 from) {
 
 Vec2 StickToward(Vec3 from, Vec3 to) { return Engine::Normalized(Vec2(to.x - from.x, to.z - from.z)); }
 
+bool IsReached(Bot::Landmark landmark) {
+    switch (landmark) {
+    case Bot::Landmark::None: return false;
+    case Bot::Landmark::Monster: {
+        const Vec3 here = ObjectManager::m_MyHeroScript->GetNode().Position();
+        const BaseMonster* enemy = NearestEnemy(here);
+        return enemy && enemy->IsPossibleAttacked() && Distance(here, enemy->GetNode().Position()) < RangedReach + 1;
+    }
+    case Bot::Landmark::Boss:
+        return std::ranges::any_of(ObjectManager::m_Monsters, [](const BaseMonster* monster) {
+            return monster && monster->GetGrade() == MonGrade::BOSS;
+        });
+    case Bot::Landmark::Finisher: return Player::CanTap("QTE/Start");
+    }
+    return false;
+}
+
 } // namespace
 
 Bot::Outcome Bot::CurrentOutcome() {
@@ -54,9 +73,9 @@ Bot::Outcome Bot::CurrentOutcome() {
     return hero->IsDead() ? Outcome::Lost : Outcome::Fighting;
 }
 
-Bot::Outcome Bot::Fight(float seconds) {
+Bot::Outcome Bot::Fight(float seconds, Landmark until) {
     for (const double end = m_Player.Seconds() + seconds;
-         m_Player.Seconds() < end && CurrentOutcome() == Outcome::Fighting;) {
+         m_Player.Seconds() < end && CurrentOutcome() == Outcome::Fighting && !IsReached(until);) {
         Act();
         m_Player.Step();
     }
@@ -112,7 +131,8 @@ void Bot::Explore(const BaseHero& hero, const Sight& sight) {
     const Vec3 here = hero.GetNode().Position();
     std::vector<Vec3> places = sight.goals;
     std::ranges::sort(places, {}, [here](Vec3 place) { return Distance(here, place); });
-    for (const Vec3& box : sight.treasure) {
+    m_TreasureTime = sight.treasure.empty() ? 0 : m_TreasureTime + ReactionTime;
+    for (const Vec3& box : m_TreasureTime < TreasurePatience ? sight.treasure : std::vector<Vec3>()) {
         if (Distance(here, box) < TreasureReach) {
             m_Player.SetStick(StickToward(here, box));
             return Attack(sight.attack);

@@ -15,10 +15,13 @@ class Bot {
 public:
     enum class Outcome { Fighting, Won, Lost, Left };
 
+    /// What a fight may be stopped at: a monster in reach of a skill, a boss's entrance, or the finisher's button.
+    enum class Landmark { None, Monster, Boss, Finisher };
+
     explicit Bot(Player& player) : m_Player(player) {}
 
-    /// Plays until the battle ends, or for `seconds` at most.
-    Outcome Fight(float seconds);
+    /// Plays until the battle ends or the landmark is reached, and for `seconds` at most.
+    Outcome Fight(float seconds, Landmark until = Landmark::None);
     /// Moves the fingers for the next frame, which the caller runs.
     void Act();
 
@@ -39,6 +42,7 @@ private:
     Player& m_Player;
     double m_NextDecision = 0;
     double m_NextSearch = 0;
+    double m_TreasureTime = 0;
     std::size_t m_Turn = 0;
     std::vector<Vec3> m_Way;
 };
