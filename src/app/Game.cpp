@@ -20,7 +20,8 @@ constexpr bool IsTestBuild = true;
 
 Game::Game(const Engine::RuntimeOptions& options) : m_Runtime(options) {
     RegisterComponentTypes();
-    Plenvo::PvBootstrapper::ExecutePvManager({.productName = "Quoril", .version = Version, .identifier = "com.plenvo.quoril", .isTestBuild = IsTestBuild});
+    Plenvo::PvBootstrapper::ExecutePvManager(
+        {.productName = "Quoril", .version = Version, .identifier = "com.plenvo.quoril", .isTestBuild = IsTestBuild});
     Engine::Scenes::Load(Keys::InitScene);
 }
 

@@ -100,7 +100,8 @@ private:
         };
         for (int zone = 0; zone < stage.ZoneCount; ++zone)
             ExpectTemplate(pathOf(zone));
-        Expect(!Engine::Resources::Has<Engine::Template>(pathOf(stage.ZoneCount)), "ZoneCount leaves out its last zone");
+        Expect(!Engine::Resources::Has<Engine::Template>(pathOf(stage.ZoneCount)),
+               "ZoneCount leaves out its last zone");
         for (const auto* ids : {&stage.LootIds, &stage.BossLootIds}) {
             for (const int id : *ids) {
                 const auto hasChance = [id](const auto& monster) {

@@ -21,7 +21,8 @@ Kind& Prepare(Node& target, float duration, Value from, Value to, Node* eventTar
 
 } // namespace
 
-void PlayAlpha(Node* target, bool forward, float duration, float from, float to, Node* eventTarget, std::string_view eventFunction, float delay) {
+void PlayAlpha(Node* target, bool forward, float duration, float from, float to, Node* eventTarget,
+               std::string_view eventFunction, float delay) {
     if (!target)
         return;
     auto& tweener = Prepare<Engine::AlphaTweener>(*target, duration, from, to, eventTarget, eventFunction);
@@ -29,7 +30,8 @@ void PlayAlpha(Node* target, bool forward, float duration, float from, float to,
     tweener.Play(forward);
 }
 
-void PlayAniEventScale(Node* target, bool forward, float duration, Vec3 from, Vec3 to, Node* eventTarget, std::string_view eventFunction) {
+void PlayAniEventScale(Node* target, bool forward, float duration, Vec3 from, Vec3 to, Node* eventTarget,
+                       std::string_view eventFunction) {
     if (!target)
         return;
     auto& tweener = Prepare<Engine::ScaleTweener>(*target, duration, from, to, eventTarget, eventFunction);

@@ -22,7 +22,8 @@ namespace {
 using CommonUI = UIManager::CommonUI;
 
 /// By NoticeT.
-constexpr std::array NoticeObjects{CommonUI::GameStateNoticeT, CommonUI::GameStateNoticeT2, CommonUI::GameStateNoticeB, CommonUI::GameStateNoticeB2, CommonUI::GameStateNoticeC};
+constexpr std::array NoticeObjects{CommonUI::GameStateNoticeT, CommonUI::GameStateNoticeT2, CommonUI::GameStateNoticeB,
+                                   CommonUI::GameStateNoticeB2, CommonUI::GameStateNoticeC};
 
 /// Shows a common object, and yields its component.
 template <class View>
@@ -127,9 +128,13 @@ std::string UIHelper::WithLineBreaks(std::string_view text) {
     return broken;
 }
 
-Engine::Text* UIHelper::FindLabel(Node& obj, std::string_view objPath) { return FindWidget<Engine::Text>(obj, objPath, "Text"); }
+Engine::Text* UIHelper::FindLabel(Node& obj, std::string_view objPath) {
+    return FindWidget<Engine::Text>(obj, objPath, "Text");
+}
 
-Engine::Image* UIHelper::FindSprite(Node& obj, std::string_view objPath) { return FindWidget<Engine::Image>(obj, objPath, "Image"); }
+Engine::Image* UIHelper::FindSprite(Node& obj, std::string_view objPath) {
+    return FindWidget<Engine::Image>(obj, objPath, "Image");
+}
 
 Node* UIHelper::FindSceneObject(std::string_view objPath) {
     Node* found = Node::Find(objPath);

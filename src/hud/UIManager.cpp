@@ -14,10 +14,10 @@ constexpr std::string_view AutoPlayKey = "AutoPlay";
 
 /// By CommonUI.
 constexpr std::array<std::string_view, Index(UIManager::CommonUI::Max)> CommonUIPaths{
-    "UIs/PF_GameStateNoticeT", "UIs/PF_GameStateNoticeB", "UIs/PF_ServerLoading", "UIs/PF_PopUpSmallOkUI",
-    "UIs/PF_PopUpSmallSelUI", "UIs/PF_PopUpSmallSelEXUI", "UIs/PF_PopUpSmallSelEX2UI", "UIs/PF_ChatUI",
-    "UIs/PF_MissionComplete", "UIs/PF_GameStateNoticeT2", "UIs/PF_GameStateNoticeB2", "UIs/PF_GameStateNoticeC",
-    "UIs/PF_Button_InviteUI", "UIs/PF_Disconnection", "UIs/PF_PopUpPurchaseUI"};
+    "UIs/PF_GameStateNoticeT", "UIs/PF_GameStateNoticeB",  "UIs/PF_ServerLoading",      "UIs/PF_PopUpSmallOkUI",
+    "UIs/PF_PopUpSmallSelUI",  "UIs/PF_PopUpSmallSelEXUI", "UIs/PF_PopUpSmallSelEX2UI", "UIs/PF_ChatUI",
+    "UIs/PF_MissionComplete",  "UIs/PF_GameStateNoticeT2", "UIs/PF_GameStateNoticeB2",  "UIs/PF_GameStateNoticeC",
+    "UIs/PF_Button_InviteUI",  "UIs/PF_Disconnection",     "UIs/PF_PopUpPurchaseUI"};
 
 } // namespace
 

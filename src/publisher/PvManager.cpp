@@ -14,7 +14,8 @@ constexpr int MilestoneLaunch = 20;
 } // namespace
 
 void PvManager::Describe(Engine::Type<PvManager>& type) {
-    type.Field("pvConfig", [](PvManager& root, const Engine::Reader& path) { root.pvConfig = PvConfig::Create(path.Text()); });
+    type.Field("pvConfig",
+               [](PvManager& root, const Engine::Reader& path) { root.pvConfig = PvConfig::Create(path.Text()); });
 }
 
 void PvManager::OnCreate() {

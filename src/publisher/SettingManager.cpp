@@ -32,7 +32,8 @@ void SettingManager::OnCreate() {
     BaseManager::OnCreate();
     PvMANAGER->settingManager = this;
     const std::string& sample = PvMANAGER->abTestingManager->GetPlayerSample();
-    tVersion->Format("v{}  sdk{}{}", PvMANAGER->app.version, PvConfig::VERSION, sample.empty() ? "" : " (" + sample + ")");
+    tVersion->Format("v{}  sdk{}{}", PvMANAGER->app.version, PvConfig::VERSION,
+                     sample.empty() ? "" : " (" + sample + ")");
 }
 
 void SettingManager::OnStart() {

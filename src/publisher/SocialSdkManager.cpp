@@ -7,7 +7,9 @@
 
 namespace Plenvo {
 
-void SocialSdkManager::Describe(Engine::Type<SocialSdkManager>& type) { type.Field("service", &SocialSdkManager::m_Service); }
+void SocialSdkManager::Describe(Engine::Type<SocialSdkManager>& type) {
+    type.Field("service", &SocialSdkManager::m_Service);
+}
 
 void SocialSdkManager::OnCreate() {
     BaseManager::OnCreate();

@@ -24,10 +24,13 @@ constexpr float FullMarksTime = 30;
 /// The scores at which C, B, A, S and SS begin.
 constexpr std::array<float, 5> RankScores{20, 40, 60, 80, 90};
 
-bool IsMode(std::initializer_list<GameModeType> modes) { return std::ranges::count(modes, PlayerDataManager::m_GameModeT) > 0; }
+bool IsMode(std::initializer_list<GameModeType> modes) {
+    return std::ranges::count(modes, PlayerDataManager::m_GameModeT) > 0;
+}
 
 int ProfileGoldPlus(int gold) {
-    return static_cast<int>(std::min<long long>(0LL + PlayerDataManager::m_Gold + gold, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<long long>(0LL + PlayerDataManager::m_Gold + gold, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -47,7 +50,8 @@ void BattleManager::InitBattleInfo(StageDifT stageDifT, int chapter, int stage) 
     ResetBattle();
     const LevelsStruct* row = FileManager::FindStageData(stageDifT, chapter, stage);
     if (!row)
-        return DebugLog::LogError("Not Found StageData - stageDifT:{}, Chapter:{}   ,Stage:{}", Engine::EnumName(stageDifT), chapter, stage);
+        return DebugLog::LogError("Not Found StageData - stageDifT:{}, Chapter:{}   ,Stage:{}",
+                                  Engine::EnumName(stageDifT), chapter, stage);
     m_RankT = StageRankT::None;
     m_Rank_RemainTime = static_cast<float>(row->TimeAttack);
     m_RemainGold = static_cast<float>(row->Gold);
@@ -86,7 +90,9 @@ StageRankT BattleManager::CalcRank() {
     return m_RankT = static_cast<StageRankT>(Index(StageRankT::D) + reached);
 }
 
-std::uint64_t BattleManager::GetAcumExp() { return PlayerDataManager::ActiveHero().m_Exp + (m_GainExpInBattle - m_BankedExp); }
+std::uint64_t BattleManager::GetAcumExp() {
+    return PlayerDataManager::ActiveHero().m_Exp + (m_GainExpInBattle - m_BankedExp);
+}
 
 int BattleManager::GetAcumGold() { return ProfileGoldPlus(WholePoints(m_GainGoldInBattle) - m_BankedGold); }
 

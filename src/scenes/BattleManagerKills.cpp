@@ -82,7 +82,8 @@ void BattleManager::DivideRewards() {
         Share share = std::exchange(carry, {});
         share += ShareOf(grade);
         m_RewardGold[Index(grade)] = share.gold * m_RemainGold / 100 / static_cast<float>(count);
-        m_RewardExp[Index(grade)] = WholePoints(share.exp * static_cast<float>(m_RemainExp) / 100 / static_cast<float>(count));
+        m_RewardExp[Index(grade)] =
+            WholePoints(share.exp * static_cast<float>(m_RemainExp) / 100 / static_cast<float>(count));
     }
 }
 
@@ -177,7 +178,8 @@ void BattleManager::RecordLevel(int level) {
     PlayerDataManager::UnlockSkill();
 }
 
-std::vector<const BaseItemData*> BattleManager::GetLootByKill(int monsterId, MonGrade monGrade, const std::optional<std::vector<int>>& spawnLootIds) {
+std::vector<const BaseItemData*> BattleManager::GetLootByKill(int monsterId, MonGrade monGrade,
+                                                              const std::optional<std::vector<int>>& spawnLootIds) {
     std::vector<const BaseItemData*> droppedLoot;
     const Mob_lis_tblstruct* monster = Mob_lis_tblstructDataSet::Instance().Get(monsterId);
     if (!monster)

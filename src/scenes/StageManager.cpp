@@ -2,14 +2,14 @@
 
 #include "actors/characters/BaseMonster.h"
 #include "actors/pools/ObjectManager.h"
+#include "actors/rules/PlayerHelper.h"
 #include "actors/sound/SoundManager.h"
 #include "combatants/heroes/HeroAICtrl.h"
-#include "actors/rules/PlayerHelper.h"
 #include "core/defines/StageDefine.h"
 #include "data/FileManager.h"
 #include "engine/scene/Template.h"
-#include "hud/labels/GuideMonPositionUI.h"
 #include "hud/TweenHelper.h"
+#include "hud/labels/GuideMonPositionUI.h"
 #include "scenes/BattleManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/battle/BaseZone.h"
@@ -44,7 +44,8 @@ void StageManager::Init(GameScene& gameScene, Node* screenBg) {
 bool StageManager::LoadStage(StageDifT stageDifT, int chapter, int stage) {
     const LevelsStruct* row = FileManager::FindStageData(stageDifT, chapter, stage);
     if (!row) {
-        Log::Error("Not Found StageData - stageDifT:{},Chapter:{},Stage:{}", Engine::EnumName(stageDifT), chapter, stage);
+        Log::Error("Not Found StageData - stageDifT:{},Chapter:{},Stage:{}", Engine::EnumName(stageDifT), chapter,
+                   stage);
         return false;
     }
     BattleManager::m_StageMobLv = row->Level;
@@ -158,7 +159,9 @@ WaypointTrig* StageManager::GetNextWayPoint(WaypointTrig* src) {
     return src;
 }
 
-BaseZone* StageManager::CurZone() { return m_CurZoneIdx >= 0 && m_CurZoneIdx < GetZoneCount() ? m_Zones[m_CurZoneIdx].Get() : nullptr; }
+BaseZone* StageManager::CurZone() {
+    return m_CurZoneIdx >= 0 && m_CurZoneIdx < GetZoneCount() ? m_Zones[m_CurZoneIdx].Get() : nullptr;
+}
 
 std::span<const Ref<WaypointTrig>> StageManager::Waypoints() {
     const BaseZone* zone = CurZone();

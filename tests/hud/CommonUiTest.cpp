@@ -62,7 +62,8 @@ TEST_F(CommonUi, ANoticeStaysForItsTimeBetweenOpeningAndClosing) {
 }
 
 TEST_F(CommonUi, APopUpShowsItsDescriptionAndMayBeReopenedByItsCallback) {
-    UIHelper::PopupUI_SmallOk(TextId::ServerError, [title = std::string(40, 'x')] { UIHelper::PopupUI_SmallOk(title, title); });
+    UIHelper::PopupUI_SmallOk(TextId::ServerError,
+                              [title = std::string(40, 'x')] { UIHelper::PopupUI_SmallOk(title, title); });
     RunFor(0.3f);
     EXPECT_TRUE(Player::Sees("Server error") && Player::Sees("could not be fetched"));
     Press(CommonUI::PopUpSmallOk, "PushOkBtn");

@@ -14,7 +14,8 @@ protected:
     static constexpr int StoneBoss = 3;
 
     void SetUp() override {
-        WriteZones({Wave("Pack", Goblin, 12) + "," + Wave("Boss", Troll, 1, "BOSS") + "," + Wave("Stone", StoneBoss, 1, "BOSS")});
+        WriteZones({Wave("Pack", Goblin, 12) + "," + Wave("Boss", Troll, 1, "BOSS") + "," +
+                    Wave("Stone", StoneBoss, 1, "BOSS")});
     }
 
     /// The monsters of a wave, which stand still.

@@ -1,5 +1,5 @@
-#include "game_support/GameTest.h"
 #include "lobby/items/Inventory.h"
+#include "game_support/GameTest.h"
 #include "lobby/items/PossibleItems.h"
 #include "lobby/skills/SkillUpgrader.h"
 
@@ -39,7 +39,8 @@ TEST_F(Items, SlotsKeepTheirOrderAndReachTheSaveOnlyWhenSaved) {
     EXPECT_FALSE(ServerData::SavesData().SavedInventorySlots);
 
     inventory.Save();
-    EXPECT_EQ(ServerData::LoadSavedData().SavedInventorySlots, (Slots{{7, 4}, {3, std::numeric_limits<int>::max()}, {5, 0}}));
+    EXPECT_EQ(ServerData::LoadSavedData().SavedInventorySlots,
+              (Slots{{7, 4}, {3, std::numeric_limits<int>::max()}, {5, 0}}));
 }
 
 TEST_F(Items, ASavedSlotThatMakesNoSenseIsSkipped) {

@@ -1,6 +1,6 @@
+#include "core/util/Numbers.h"
 #include "engine/ui/widgets/Slider.h"
 #include "lobby/MetaGameTest.h"
-#include "core/util/Numbers.h"
 #include "lobby/items/PossibleItems.h"
 #include "lobby/shop/Shop.h"
 #include "lobby/shop/TradeCountChanger.h"

@@ -76,7 +76,8 @@ protected:
 TEST_F(PublisherInGame, TheOffersOfABattlePayOnlyWhenWatched) {
     Start();
     KillHero();
-    ExpectOffer({"Rebirth"}, [] { return BattleManager::m_RebirthCount; }, 1);
+    ExpectOffer(
+        {"Rebirth"}, [] { return BattleManager::m_RebirthCount; }, 1);
     Play().Wait(3);
     Win();
     const int won = static_cast<int>(BattleManager::GetGoldInBattleApplyAddPercent());
@@ -90,12 +91,14 @@ TEST_F(PublisherInGame, TheOffersOfTheTownPayOnlyWhenWatched) {
     Play().Wait(3);
     ServerData::SavesData().SpinsCount = 0;
     Tap({"CastleUI/Spin"});
-    ExpectOffer({"FreeSpin"}, [] { return ServerData::SavesData().SpinsCount; }, 1);
+    ExpectOffer(
+        {"FreeSpin"}, [] { return ServerData::SavesData().SpinsCount; }, 1);
 }
 
 TEST_F(PublisherInGame, APlayedSessionIsPostedAtQuit) {
     const HttpServer server([](const HttpServer::Request&) { return ""; });
-    WriteSettings(fmt::format(R"({{ "publisher": {{ "serviceUrl": "{}v", "advertisingId": "id-7" }} }})", server.Url()));
+    WriteSettings(
+        fmt::format(R"({{ "publisher": {{ "serviceUrl": "{}v", "advertisingId": "id-7" }} }})", server.Url()));
     ReachTown();
     Errands::EnterStage(Play(), 1);
     KillHero();
@@ -116,7 +119,8 @@ TEST_F(PublisherInGame, APlayedSessionIsPostedAtQuit) {
         "/session/ads_rewarded/0/ad_unit_id": "house-rewarded", "/session/ads_banner": [] })");
     for (const auto& entry : expected.items())
         EXPECT_EQ(app.at(Json::json_pointer(entry.key())), entry.value()) << entry.key();
-    EXPECT_THAT(app["session"]["key"].get<std::string>(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(app["session"]["key"].get<std::string>(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
 TEST_F(PublisherInGame, TheOptionsLeadToTheConsentInBothLanguages) {

@@ -34,14 +34,15 @@ TEST_F(Milestones, EachIsSentOnceAcrossRestarts) {
             if (rewarded)
                 Advertising().ShowRewarded({});
             else
-                while (!Advertising().ShowInterstitial({}, 0, true)) {}
+                while (!Advertising().ShowInterstitial({}, 0, true)) {
+                }
             CloseAd();
         }
     }
     EXPECT_EQ(Data().GetLevelWon(), 17);
-    for (const char* event : {"3_level_reached", "5_level_reached", "7_level_reached", "10_level_reached", "15_level_reached",
-                              "2_rewardeds_watched", "5_rewardeds_watched", "7_rewardeds_watched", "10_interstitials_watched",
-                              "15_interstitials_watched", "20_interstitials_watched"})
+    for (const char* event : {"3_level_reached", "5_level_reached", "7_level_reached", "10_level_reached",
+                              "15_level_reached", "2_rewardeds_watched", "5_rewardeds_watched", "7_rewardeds_watched",
+                              "10_interstitials_watched", "15_interstitials_watched", "20_interstitials_watched"})
         EXPECT_EQ(m_Log.Count(fmt::format("event {}", event)), 1) << event;
     EXPECT_EQ(m_Log.Count("[Attribution] event"), 12);
     EXPECT_EQ(Engine::Preferences::GetInt("MMP_EVENT_3_level_reached1"), 1);
@@ -80,7 +81,8 @@ TEST_F(Layer, DamagedStoredJsonReadsAsTheDefault) {
 }
 
 TEST_F(Layer, ASampleIsDrawnOnceAndOnlyATestBuildForcesOne) {
-    Configure(R"({ "ABVersion": 3, "ABSamples": [" red ", "blue"], "ABForcedSample": "forced", "activeLogs": ["GUResourceLoad"] })");
+    Configure(
+        R"({ "ABVersion": 3, "ABSamples": [" red ", "blue"], "ABForcedSample": "forced", "activeLogs": ["GUResourceLoad"] })");
     Launch();
     const std::string drawn = Root().abTestingManager->GetPlayerSample();
     EXPECT_TRUE(Root().abTestingManager->IsPlayerSample(" " + drawn.substr(2)));
@@ -125,13 +127,16 @@ TEST_F(Layer, TheFirstRunChoosesTheLanguageAndTheBaseTableFillsGaps) {
 
 TEST_F(Layer, TheDeepLinkReachesTheSessionWithoutARefusedId) {
     Launch();
-    Root().mmpManager->attributionSdkManager->OnDeferredDeepLink(
-        {{"advertising_id", "7"}, {"referrer", "friend"}, {"clicked_sorvane_link", "True"}, {"is_first_session", "yes"}});
+    Root().mmpManager->attributionSdkManager->OnDeferredDeepLink({{"advertising_id", "7"},
+                                                                  {"referrer", "friend"},
+                                                                  {"clicked_sorvane_link", "True"},
+                                                                  {"is_first_session", "yes"}});
     EXPECT_EQ(Analytics().GetSession().sorvane.advertising_id, "7");
     Data().SetGdprAds(false);
-    EXPECT_EQ(Engine::Json::parse(Analytics().GetSessionJson())["sorvane"].dump(),
-              R"({"is_init":true,"advertising_id":null,"ad_network":null,"campaign_id":null,"campaign_name":null,"site_id":null,)"
-              R"("referrer":"friend","deferred_deeplink_url":null,"clicked_sorvane_link":true,"is_first_session":false})");
+    EXPECT_EQ(
+        Engine::Json::parse(Analytics().GetSessionJson())["sorvane"].dump(),
+        R"({"is_init":true,"advertising_id":null,"ad_network":null,"campaign_id":null,"campaign_name":null,"site_id":null,)"
+        R"("referrer":"friend","deferred_deeplink_url":null,"clicked_sorvane_link":true,"is_first_session":false})");
 }
 
 TEST_F(Advertisements, InterstitialsNeedArmingAndKeepTheirInterval) {
@@ -163,7 +168,8 @@ TEST_F(Advertisements, ASecondRequestDoesNotTakeTheRewardOfTheFirst) {
     Launch();
     std::vector<std::string> answers;
     for (const char* name : {"first", "second"})
-        Advertising().ShowRewarded([&answers, name](bool earned) { answers.push_back(fmt::format("{} {}", name, earned)); });
+        Advertising().ShowRewarded(
+            [&answers, name](bool earned) { answers.push_back(fmt::format("{} {}", name, earned)); });
     RunFor(5.1f);
     CloseAd();
     CloseAd();

@@ -83,10 +83,13 @@ TEST_F(PublisherService, QueryValuesAreEncodedEvenThoseFromTheServer) {
     ASSERT_TRUE(Eventually([&box] { return box.ad.has_value(); }, [this] { Step(); }));
     box.Play();
     ASSERT_TRUE(Eventually([this] { return m_Server.Requests().size() == 2; }));
-    EXPECT_THAT(m_Server.Requests()[1].head,
-                testing::StartsWith("GET /v6/ads/display?&game_key=quoril&game_version=1.2%20beta&game_ab_testing=&device_platform=2&device_key=" +
-                                    RequestManager::GetDeviceKey() +
-                                    "&device_advertising_id=id%2F7&ads_game_key=a%26b%3Dc%20d&ads_game_id=4&ads_device_id=6&ads_video_id=5 "));
+    EXPECT_THAT(
+        m_Server.Requests()[1].head,
+        testing::StartsWith(
+            "GET "
+            "/v6/ads/display?&game_key=quoril&game_version=1.2%20beta&game_ab_testing=&device_platform=2&device_key=" +
+            RequestManager::GetDeviceKey() +
+            "&device_advertising_id=id%2F7&ads_game_key=a%26b%3Dc%20d&ads_game_id=4&ads_device_id=6&ads_video_id=5 "));
 }
 
 TEST_F(PublisherService, WithoutAnAddressRequestsFailOneAFrame) {

@@ -40,7 +40,8 @@ protected:
         zones.resize(MostZones);
         for (std::size_t i = 0; i < zones.size(); ++i)
             WriteContent(fmt::format("Zones/PF_Zone_{}_{}.json", stage, i),
-                         R"({ "template": "Triggers/Zone", "with": { "map": "Maps/Open" }, "children": [)" + zones[i] + "] }");
+                         R"({ "template": "Triggers/Zone", "with": { "map": "Maps/Open" }, "children": [)" + zones[i] +
+                             "] }");
     }
 
     /// A wave far from the hero, with the Enter trigger that makes it count toward the stage's rewards.

@@ -13,7 +13,8 @@ class Rewards : public BattleTest {
 protected:
     void Start(int gold, int exp, int stageId = 0) {
         Playtest::Boot(Play());
-        for (auto [code, percent] : {std::pair{"GRNMIS", 40}, {"GREMIS", 20}, {"GRBMIS", 40}, {"ERNMIS", 40}, {"EREMIS", 20}, {"ERBMIS", 40}})
+        for (auto [code, percent] :
+             {std::pair{"GRNMIS", 40}, {"GREMIS", 20}, {"GRBMIS", 40}, {"ERNMIS", 40}, {"EREMIS", 20}, {"ERBMIS", 40}})
             Global_refStructDataSet::Instance().Put(code, {.ID = code, .Max = static_cast<float>(percent)});
         LevelsStruct row = *FileManager::FindStageDataFromId(stageId);
         row.Gold = gold;
@@ -87,7 +88,8 @@ TEST_F(Rewards, RankWeighsHitPointsAndTime) {
 
     BattleManager::m_RebirthCount = 0;
     Play().Wait(30);
-    for (auto [share, rank] : {std::pair{1.0f, StageRankT::S}, {0.7f, StageRankT::A}, {0.5f, StageRankT::B}, {0.05f, StageRankT::D}}) {
+    for (auto [share, rank] :
+         {std::pair{1.0f, StageRankT::S}, {0.7f, StageRankT::A}, {0.5f, StageRankT::B}, {0.05f, StageRankT::D}}) {
         Hero().SetStatusBase(BaseStatT::HP, full * share);
         EXPECT_EQ(BattleManager::CalcRank(), rank) << share;
     }

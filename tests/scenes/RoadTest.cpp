@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(Road, ANewPlayerChoosesAHero) {
-    EXPECT_THAT(ScenesUpTo(Keys::Rolechoice), ElementsAre(Keys::InitScene, "ResetScene", Keys::PatchScene, Keys::Rolechoice));
+    EXPECT_THAT(ScenesUpTo(Keys::Rolechoice),
+                ElementsAre(Keys::InitScene, "ResetScene", Keys::PatchScene, Keys::Rolechoice));
     EXPECT_NEAR(Play().Seconds(), 4.2, 0.3);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
@@ -63,8 +64,9 @@ TEST_F(Road, TheLoadingScreenShowsATipOnTheWay) {
     Start();
     Scene().GoLobbyScene();
     const auto showsTip = [] {
-        return std::ranges::any_of(FileManager::GetGuideInLoadDataList(),
-                                   [](const auto& row) { return Playtest::Player::Sees(Localization::Translate(row.Tip)); });
+        return std::ranges::any_of(FileManager::GetGuideInLoadDataList(), [](const auto& row) {
+            return Playtest::Player::Sees(Localization::Translate(row.Tip));
+        });
     };
     EXPECT_TRUE(Play().WaitFor(showsTip, 1));
     Play().WaitForScene(Keys::LobbyScene);

@@ -23,7 +23,8 @@ TEST_F(Triggers, WavesStandOnACircleOrInARow) {
     Start();
     Fire("Circle");
     Fire("Rank");
-    const std::vector<Vec3> places{{0, 0, 53}, {3, 0, 50}, {0, 0, 47}, {-3, 0, 50}, {-2, 0, 90}, {2, 0, 90}, {-4, 0, 90}, {4, 0, 90}, {-6, 0, 90}};
+    const std::vector<Vec3> places{{0, 0, 53}, {3, 0, 50},  {0, 0, 47}, {-3, 0, 50}, {-2, 0, 90},
+                                   {2, 0, 90}, {-4, 0, 90}, {4, 0, 90}, {-6, 0, 90}};
     ASSERT_EQ(Living().size(), places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
         EXPECT_THAT(Living()[i]->Position(), IsNear(places[i], 0.01f)) << i;
@@ -75,7 +76,8 @@ TEST_F(Triggers, AnEntranceForAllWaitsForTheFriend) {
 }
 
 TEST_F(Triggers, BossesAreIntroducedInTurnAndTheLastOnesFallEndsTheStage) {
-    WriteZones({Wave("Bosses", Troll, 2, "BOSS") + "," + Wave("Guards", Goblin, 2) + R"(, { "template": "Triggers/BossFight" })"});
+    WriteZones({Wave("Bosses", Troll, 2, "BOSS") + "," + Wave("Guards", Goblin, 2) +
+                R"(, { "template": "Triggers/BossFight" })"});
     Start();
     for (const char* trigger : {"Bosses", "Guards", "BossFight"})
         Fire(trigger);
@@ -139,7 +141,9 @@ TEST_F(Triggers, ADialogueHoldsTheControlsUntilItsLastPage) {
 TEST_F(Triggers, SpikesHurtWhoeverStandsOnThemOnce) {
     WriteZones({R"({ "template": "Props/Spikes", "position": [20, 0, 0] })"});
     Start();
-    const auto wounds = [](const BaseHero& hero) { return hero.GetStatusBase(BaseStatT::MHP) - hero.GetStatusBase(BaseStatT::HP); };
+    const auto wounds = [](const BaseHero& hero) {
+        return hero.GetStatusBase(BaseStatT::MHP) - hero.GetStatusBase(BaseStatT::HP);
+    };
     BaseHero& ally = *Scene().SpawnFriendHero();
     ally.SetAutoPlay(false);
     Play().Wait(1);
@@ -182,7 +186,8 @@ TEST_F(Triggers, AWallIsSeeThroughOnlyWhileItHidesTheHero) {
 TEST_F(Triggers, ACoinPopsSettlesAndFliesToTheHero) {
     WriteZones({});
     Start();
-    auto& coin = *Engine::Resources::Require<Engine::Template>("GameItems/PF_GameItem_Gold")->Instantiate()->Get<GameCoin>();
+    auto& coin =
+        *Engine::Resources::Require<Engine::Template>("GameItems/PF_GameItem_Gold")->Instantiate()->Get<GameCoin>();
     coin.Init(1);
     coin.Enable({10, 0, 0});
     Play().Wait(0.75f);

@@ -11,6 +11,7 @@
 #include "scenes/battle/GameScene_Game.h"
 #include "scenes/battle/GameScene_Result.h"
 #include "scenes/battle/InfinityTowerScene.h"
+#include "scenes/battle/RenderSettingAgent.h"
 #include "scenes/camera/GameCamera.h"
 #include "scenes/camera/TransparentHero.h"
 #include "scenes/camera/WallScript.h"
@@ -33,7 +34,6 @@
 #include "scenes/triggers/MonSpawnTrig.h"
 #include "scenes/triggers/ParticleTrig.h"
 #include "scenes/triggers/QuestDialogTrig.h"
-#include "scenes/battle/RenderSettingAgent.h"
 #include "scenes/triggers/RelayTrig.h"
 #include "scenes/triggers/WaypointTrig.h"
 

@@ -4,7 +4,9 @@
 
 namespace Quoril {
 
-void EnemyHealthBar::Describe(Engine::Type<EnemyHealthBar>& type) { type.Field("_targetFollower", &EnemyHealthBar::_targetFollower); }
+void EnemyHealthBar::Describe(Engine::Type<EnemyHealthBar>& type) {
+    type.Field("_targetFollower", &EnemyHealthBar::_targetFollower);
+}
 
 void EnemyHealthBar::SetTrackingTarget(Node& target, Engine::Canvas* canvas, Engine::Camera* worldCamera) {
     _targetFollower->Init(canvas, worldCamera);

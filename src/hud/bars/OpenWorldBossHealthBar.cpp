@@ -38,10 +38,13 @@ void OpenWorldBossHealthBar::StatChanged(float newValue) {
 
 void OpenWorldBossHealthBar::OnLateUpdate(float) {
     // A boss may also fall while the bar shows another.
-    std::erase_if(_spawnedBosses, [](const BaseMonster* boss) { return !boss || boss->IsKilled() || !boss->IsRunning(); });
+    std::erase_if(_spawnedBosses,
+                  [](const BaseMonster* boss) { return !boss || boss->IsKilled() || !boss->IsRunning(); });
     if (!_hero)
         return;
-    const auto distance = [this](const BaseMonster* boss) { return glm::distance(boss->Position(), _hero->Position()); };
+    const auto distance = [this](const BaseMonster* boss) {
+        return glm::distance(boss->Position(), _hero->Position());
+    };
     const auto nearest = std::ranges::min_element(_spawnedBosses, {}, distance);
     if (nearest == _spawnedBosses.end() || distance(*nearest) > _minimalDistance)
         Drop();

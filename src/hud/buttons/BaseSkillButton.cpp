@@ -7,7 +7,8 @@
 namespace Quoril {
 
 void BaseSkillButton::SetSkillInfo(JobType jobT, int skillId, int skillLv) {
-    const SkillBaseData* row = FileManager::FindSkillBaseDataFromId(FileManager::GetSkillBaseID(jobT, skillId, skillLv));
+    const SkillBaseData* row =
+        FileManager::FindSkillBaseDataFromId(FileManager::GetSkillBaseID(jobT, skillId, skillLv));
     m_SkillId = skillId;
     m_SkillLv = skillLv;
     m_SkillEnumId = row ? row->EnumId : SkillID::None;
@@ -23,7 +24,8 @@ bool BaseSkillButton::LacksMana() const {
 
 bool BaseSkillButton::IsPossibleTrigger() const {
     const BaseHero* hero = MyHero::Get();
-    return m_SkillInfo && !IsReloading() && ActionRules::ListeningCtrl() && !hero->IsSkillState(m_SkillEnumId) && hero->IsPossibleSkill() && !LacksMana();
+    return m_SkillInfo && !IsReloading() && ActionRules::ListeningCtrl() && !hero->IsSkillState(m_SkillEnumId) &&
+           hero->IsPossibleSkill() && !LacksMana();
 }
 
 void BaseSkillButton::UseSkill() {
@@ -34,7 +36,8 @@ void BaseSkillButton::UseSkill() {
     if (!hero->IsPossibleSkill())
         return ActionRules::Refuse(TextId::NoSkillNow);
     if (!m_SkillInfo)
-        return Log::Error("Not Found Skill Info:Skill EnumId:{}   Level:{}", Engine::EnumName(m_SkillEnumId), m_SkillLv);
+        return Log::Error("Not Found Skill Info:Skill EnumId:{}   Level:{}", Engine::EnumName(m_SkillEnumId),
+                          m_SkillLv);
     if (LacksMana())
         return ActionRules::Refuse(TextId::NoMana);
 

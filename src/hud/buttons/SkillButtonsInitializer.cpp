@@ -15,7 +15,9 @@ void SkillButtonsInitializer::Describe(Engine::Type<SkillButtonsInitializer>& ty
 }
 
 // For its whole life, since a level can be gained while the controls are hidden.
-void SkillButtonsInitializer::OnCreate() { BattleManager::LeveledUp.Subscribe(this, &SkillButtonsInitializer::InitializeButtons); }
+void SkillButtonsInitializer::OnCreate() {
+    BattleManager::LeveledUp.Subscribe(this, &SkillButtonsInitializer::InitializeButtons);
+}
 
 void SkillButtonsInitializer::InitializeButtons() {
     const JobType job = PlayerDataManager::m_ActiveJobT;

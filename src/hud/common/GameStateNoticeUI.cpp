@@ -41,7 +41,8 @@ void GameStateNoticeUI::Open() {
 }
 
 void GameStateNoticeUI::PlayTween(bool opening) {
-    TweenHelper::PlayAniEventScale(m_UIObj, opening, AniEventTime, ClosedScale, Vec3(1), &GetNode(), opening ? "TweenCallbackOpenEnd" : "TweenCallbackCloseEnd");
+    TweenHelper::PlayAniEventScale(m_UIObj, opening, AniEventTime, ClosedScale, Vec3(1), &GetNode(),
+                                   opening ? "TweenCallbackOpenEnd" : "TweenCallbackCloseEnd");
 }
 
 void GameStateNoticeUI::OnUpdate(float delta) {

@@ -7,7 +7,9 @@
 
 namespace Quoril {
 
-void ChapterNameDisplayer::Describe(Engine::Type<ChapterNameDisplayer>& type) { type.Field("_titleText", &ChapterNameDisplayer::_titleText); }
+void ChapterNameDisplayer::Describe(Engine::Type<ChapterNameDisplayer>& type) {
+    type.Field("_titleText", &ChapterNameDisplayer::_titleText);
+}
 
 void ChapterNameDisplayer::Init(std::string_view name) { _titleText->Show(name); }
 

@@ -6,7 +6,9 @@
 
 namespace Quoril {
 
-void HeroLevelView::Describe(Engine::Type<HeroLevelView>& type) { type.Field("_levelText", &HeroLevelView::_levelText); }
+void HeroLevelView::Describe(Engine::Type<HeroLevelView>& type) {
+    type.Field("_levelText", &HeroLevelView::_levelText);
+}
 
 void HeroLevelView::Refresh() { _levelText->SetNumber(BattleManager::GetHeroLvInBattle()); }
 

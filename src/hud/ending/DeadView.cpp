@@ -27,7 +27,8 @@ void DeadView::OnRewardShowed(int) {
 void DeadView::RecvRebirth() {
     ++BattleManager::m_RebirthCount;
     if (const BaseHero* hero = MyHero::Get()) {
-        SendObjMsgHelper::SendMsg_Rebirth(hero->GetName(), hero->GetName(), hero->GetDirection(), PlayerHelper::GetRebirthPosition());
+        SendObjMsgHelper::SendMsg_Rebirth(hero->GetName(), hero->GetName(), hero->GetDirection(),
+                                          PlayerHelper::GetRebirthPosition());
         UIHelper::SetActiveControlPad(true);
     } else {
         Log::Error("Not Found My Hero");

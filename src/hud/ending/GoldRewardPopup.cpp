@@ -20,7 +20,9 @@ void GoldRewardPopup::Show(int count) {
     GetNode().SetActive(true);
     Tweens::Kill(GetNode());
     Tweens::Scale(GetNode(), _endSize, _appearDuration);
-    Tweens::Scale(GetNode(), 0, _appearDuration).SetDelay(_showDuration).OnComplete([this] { GetNode().SetActive(false); });
+    Tweens::Scale(GetNode(), 0, _appearDuration).SetDelay(_showDuration).OnComplete([this] {
+        GetNode().SetActive(false);
+    });
 }
 
 } // namespace Quoril

@@ -19,13 +19,16 @@ void FloatingText::OnLoaded() {
     m_DefaultSize = _text->FontSize();
 }
 
-void FloatingText::Show(Node& target, std::string_view text, std::optional<Color> color, std::optional<float> textSize) {
+void FloatingText::Show(Node& target, std::string_view text, std::optional<Color> color,
+                        std::optional<float> textSize) {
     _text->SetFontSize(textSize.value_or(m_DefaultSize));
     _text->SetColor(color.value_or(_defaultColor));
     _text->SetText(text);
     _follower->SetTarget(&target);
     GetNode().SetActive(true);
-    Engine::Tweens::MoveLocalAxis(*_controlledObject, 1, _yAxisMove, _animationDuration).OnComplete([this] { Reset(); });
+    Engine::Tweens::MoveLocalAxis(*_controlledObject, 1, _yAxisMove, _animationDuration).OnComplete([this] {
+        Reset();
+    });
 }
 
 void FloatingText::Reset() {

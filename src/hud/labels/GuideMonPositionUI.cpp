@@ -29,8 +29,12 @@ Vec3 ViewportToCanvasPosition(Vec2 viewport) { return {(viewport - 0.5f) * Engin
 
 void GuideMonPositionUI::Describe(Engine::Type<GuideMonPositionUI>& type) {
     const auto quiver = [&type](MonGrade grade, std::string_view item, std::string_view size) {
-        type.Field(item, [grade](GuideMonPositionUI& self, const Engine::Reader& r) { r.Into(self.m_Quivers[Index(grade)].item); });
-        type.Field(size, [grade](GuideMonPositionUI& self, const Engine::Reader& r) { r.Into(self.m_Quivers[Index(grade)].size); });
+        type.Field(item, [grade](GuideMonPositionUI& self, const Engine::Reader& r) {
+            r.Into(self.m_Quivers[Index(grade)].item);
+        });
+        type.Field(size, [grade](GuideMonPositionUI& self, const Engine::Reader& r) {
+            r.Into(self.m_Quivers[Index(grade)].size);
+        });
     };
     quiver(MonGrade::NORMAL, "m_ItemNormal", "m_MaxNormalNum");
     quiver(MonGrade::ELITE, "m_ItemElite", "m_MaxEliteNum");

@@ -45,7 +45,8 @@ void NumEff::SetValue(int val) {
 
 void NumEff::LayOut(int digitCount) {
     const float prefixRoom = m_Prefix ? m_UnitWidth + m_PrefixOffsetX : 0;
-    const Vec3 first = m_BaseStartPos + Engine::Axis::Right * (m_UnitWidth * static_cast<float>(digitCount - 1) - prefixRoom) / 2.0f;
+    const Vec3 first =
+        m_BaseStartPos + Engine::Axis::Right * (m_UnitWidth * static_cast<float>(digitCount - 1) - prefixRoom) / 2.0f;
     for (int k = 0; k < std::ssize(m_Nums); ++k) {
         m_Nums[k]->GetNode().SetActive(k < digitCount);
         m_Nums[k]->GetNode().SetLocalPosition(first - Engine::Axis::Right * m_UnitWidth * static_cast<float>(k));

@@ -30,7 +30,8 @@ Engine::Text* LabelOf(Node& group, std::string_view name) {
 void Fill(Node& group, const BaseHero& hero) {
     if (Engine::Text* name = LabelOf(group, "NameLbl")) {
         name->SetColor(NameColor(hero));
-        UIHelper::SetContent(name, hero.GetNickName().empty() ? Engine::EnumName(hero.GetJobT()) : std::string_view(hero.GetNickName()));
+        UIHelper::SetContent(name, hero.GetNickName().empty() ? Engine::EnumName(hero.GetJobT())
+                                                              : std::string_view(hero.GetNickName()));
     }
     if (Engine::Text* level = LabelOf(group, "LvLbl"))
         level->SetNumber(hero.GetGrowth(GrowthT::LV));

@@ -46,7 +46,8 @@ void EffAttachUI::Stop() {
 }
 
 bool EffAttachUI::IsPlaying() const {
-    return m_PSystems.IsAlive() || std::ranges::any_of(m_Animations, [](const auto& player) { return player->IsPlaying(); });
+    return m_PSystems.IsAlive() ||
+           std::ranges::any_of(m_Animations, [](const auto& player) { return player->IsPlaying(); });
 }
 
 void EffAttachUI::OnUpdate(float delta) {

@@ -13,7 +13,8 @@ void ExpBarUI::Describe(Engine::Type<ExpBarUI>& type) { type.Field("m_SliderHP",
 void ExpBarUI::OnStart() { GetNode().SetActive(PlayerDataManager::m_GameModeT != GameModeType::TUTORIAL); }
 
 void ExpBarUI::OnUpdate(float) {
-    m_SliderHP->SetValue(CommonHelper::GetValueForLvUpHero(BattleManager::GetHeroLvInBattle(), BattleManager::GetAcumExp()));
+    m_SliderHP->SetValue(
+        CommonHelper::GetValueForLvUpHero(BattleManager::GetHeroLvInBattle(), BattleManager::GetAcumExp()));
 }
 
 } // namespace Quoril

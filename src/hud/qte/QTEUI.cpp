@@ -109,7 +109,8 @@ void QTEUI::SlideCutIn(bool in) {
         if (in)
             Tweens::MoveAxis(picture, 1, 0, CutInTime);
         else
-            Tweens::MoveAxis(picture, 0, GetNode().FindChild(path + "_point")->Position().x, CutOutTime).OnComplete([&picture] { picture.SetActive(false); });
+            Tweens::MoveAxis(picture, 0, GetNode().FindChild(path + "_point")->Position().x, CutOutTime)
+                .OnComplete([&picture] { picture.SetActive(false); });
     }
 }
 

@@ -13,7 +13,8 @@ void AddSkillLevelButtonView::Describe(Engine::Type<AddSkillLevelButtonView>& ty
 
 void AddSkillLevelButtonView::OnEnable() {
     m_RestScale = GetNode().LocalScale();
-    _currentAnimation = Engine::Tweens::PunchScale(GetNode(), _punchScale, _cycleDuration, _punchVibrato).SetLoops(Engine::Tween::Forever);
+    _currentAnimation = Engine::Tweens::PunchScale(GetNode(), _punchScale, _cycleDuration, _punchVibrato)
+                            .SetLoops(Engine::Tween::Forever);
 }
 
 void AddSkillLevelButtonView::OnDisable() {

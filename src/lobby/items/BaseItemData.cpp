@@ -21,7 +21,8 @@ std::shared_ptr<BaseItemData> MakeOfKind(const Engine::Reader& root) {
 Asset<BaseItemData> BaseItemData::Load(const Engine::ResourceFile& file) {
     const Engine::Document document(file);
     const Engine::Reader root = document.Root();
-    root.AllowOnly({"kind", "_sprite", "_rewardFrame", "_title", "_description", "_grade", "_effectId", "_damageAddition"});
+    root.AllowOnly(
+        {"kind", "_sprite", "_rewardFrame", "_title", "_description", "_grade", "_effectId", "_damageAddition"});
     const auto item = MakeOfKind(root);
     root["_sprite"].Into(item->Icon);
     root["_rewardFrame"].Into(item->RewardFrame);

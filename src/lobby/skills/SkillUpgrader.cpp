@@ -23,7 +23,8 @@ void SkillUpgrader::OnCreate() {
 }
 
 bool SkillUpgrader::CanUpgrade(int skillId) {
-    return skillId != 0 && GetUpgradeCount(skillId) < _maxSkillUpgradeLevel && PlayerDataManager::ActiveHero().m_UpgradesLeft > 0;
+    return skillId != 0 && GetUpgradeCount(skillId) < _maxSkillUpgradeLevel &&
+           PlayerDataManager::ActiveHero().m_UpgradesLeft > 0;
 }
 
 void SkillUpgrader::Upgrade(int skillId) {

@@ -55,7 +55,8 @@ void AdsManager::OnUpdate(float delta) {
     if (delayInterstitial > 0)
         delayInterstitial -= Time::UnscaledDelta();
     if (Node& loader = iLoader->GetNode(); loader.IsActive())
-        loader.SetLocalRotation(loader.LocalRotation() * glm::angleAxis(glm::radians(LoaderDegreesPerSecond * delta), Engine::Axis::Forward));
+        loader.SetLocalRotation(loader.LocalRotation() *
+                                glm::angleAxis(glm::radians(LoaderDegreesPerSecond * delta), Engine::Axis::Forward));
 }
 
 void AdsManager::InitMediation() {
@@ -91,7 +92,8 @@ void AdsManager::RecordRevenue(AdFormat format) {
                                        : format == AdFormat::Interstitial ? session.ads_interstitial
                                                                           : session.ads_rewarded;
         records.push_back({static_cast<float>(impression.revenue), m_Configuration.countryCode, impression.networkName,
-                           impression.unitId, impression.networkPlacement, impression.placement, impression.creativeId});
+                           impression.unitId, impression.networkPlacement, impression.placement,
+                           impression.creativeId});
     });
 }
 

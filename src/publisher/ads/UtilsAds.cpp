@@ -16,9 +16,16 @@ std::optional<AdJson> ParseAnswer(std::string_view json) {
     try {
         const Engine::Document answer("the cross-promotion answer", json);
         const Engine::Reader data = answer.Root()["data"];
-        const auto text = [&data](std::string_view key) { return data.Get<std::optional<std::string>>(key, {}).value_or(""); };
-        return AdJson{text("game_key"), data.Get("game_id", 0), data.Get("video_id", 0), data.Get("device_id", 0),
-                      text("link"),     text("video"),          text("name")};
+        const auto text = [&data](std::string_view key) {
+            return data.Get<std::optional<std::string>>(key, {}).value_or("");
+        };
+        return AdJson{text("game_key"),
+                      data.Get("game_id", 0),
+                      data.Get("video_id", 0),
+                      data.Get("device_id", 0),
+                      text("link"),
+                      text("video"),
+                      text("name")};
     } catch (const Engine::Failure& failure) {
         Engine::Log::Message("[GameUtils] {}", failure.what());
         return std::nullopt;
@@ -30,8 +37,8 @@ std::optional<AdJson> ParseAnswer(std::string_view json) {
 std::string GetUrl(std::string_view action) {
     std::string gets;
     if (const std::optional<AdJson>& ad = BaseManager::CROSSPROMO->ad)
-        gets = fmt::format("&ads_game_key={}&ads_game_id={}&ads_device_id={}&ads_video_id={}", Engine::PercentEncode(ad->game_key),
-                           ad->game_id, ad->device_id, ad->video_id);
+        gets = fmt::format("&ads_game_key={}&ads_game_id={}&ads_device_id={}&ads_video_id={}",
+                           Engine::PercentEncode(ad->game_key), ad->game_id, ad->device_id, ad->video_id);
     return RequestManager::GetUrl(fmt::format("ads/{}", action), gets);
 }
 

@@ -23,7 +23,9 @@ constexpr int CustomEvents = 16;
 } // namespace
 
 int AnalyticsManager::Span::WholeSeconds() const { return static_cast<int>(std::nearbyint(seconds)); }
-float AnalyticsManager::Span::Rate() const { return seconds > 0 ? static_cast<float>(std::nearbyint(frames / seconds)) : 0; }
+float AnalyticsManager::Span::Rate() const {
+    return seconds > 0 ? static_cast<float>(std::nearbyint(frames / seconds)) : 0;
+}
 
 void AnalyticsManager::OnCreate() {
     BaseManager::OnCreate();
@@ -54,7 +56,9 @@ void AnalyticsManager::OnUpdate(float) {
     const std::optional<double> last = std::exchange(m_LastFrameTime, Time::RealNow());
     if (!last)
         return;
-    Span& span = m_Load.frames < TIME_LOAD_NB ? m_Load : PvMANAGER->adsManager->IsInterstitialOrRewardedVisible() ? m_Ads : m_NoAds;
+    Span& span = m_Load.frames < TIME_LOAD_NB                               ? m_Load
+                 : PvMANAGER->adsManager->IsInterstitialOrRewardedVisible() ? m_Ads
+                                                                            : m_NoAds;
     span.seconds += Time::RealNow() - *last;
     ++span.frames;
 }

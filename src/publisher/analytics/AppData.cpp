@@ -5,7 +5,8 @@
 namespace Plenvo {
 
 // Its numbers are floats, so that a price of 0.99 is written as 0.99.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 namespace {
 

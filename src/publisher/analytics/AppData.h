@@ -33,7 +33,8 @@ struct AdData {
 /// The campaign that brought the player.
 struct AttributionData {
     bool is_init = false;
-    std::optional<std::string> advertising_id, ad_network, campaign_id, campaign_name, site_id, referrer, deferred_deeplink_url;
+    std::optional<std::string> advertising_id, ad_network, campaign_id, campaign_name, site_id, referrer,
+        deferred_deeplink_url;
     bool clicked_sorvane_link = false;
     bool is_first_session = false;
 };

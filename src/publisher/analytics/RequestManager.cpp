@@ -63,9 +63,11 @@ std::string RequestManager::GetUrl(std::string_view path, std::string_view gets)
     const std::string address = GetUrlEmpty(path);
     if (address.empty())
         return {};
-    return fmt::format("{}?&game_key={}&game_version={}&game_ab_testing={}&device_platform={}&device_key={}&device_advertising_id={}{}",
-                       address, PercentEncode(GetGameKey()), PercentEncode(GetGameVersion()), PercentEncode(GetGameAbTesting()),
-                       static_cast<int>(GetPlatform()), PercentEncode(GetDeviceKey()), PercentEncode(GetAdvertisingId()), gets);
+    return fmt::format("{}?&game_key={}&game_version={}&game_ab_testing={}&device_platform={}&device_key={}&device_"
+                       "advertising_id={}{}",
+                       address, PercentEncode(GetGameKey()), PercentEncode(GetGameVersion()),
+                       PercentEncode(GetGameAbTesting()), static_cast<int>(GetPlatform()),
+                       PercentEncode(GetDeviceKey()), PercentEncode(GetAdvertisingId()), gets);
 }
 
 void RequestManager::SendGet(const std::string& uri, OnComplete action) {
@@ -84,7 +86,8 @@ void RequestManager::Send(Engine::WebRequest::Options options, OnComplete action
 
 void RequestManager::OnUpdate(float) {
     std::erase_if(m_Pending, [](const Pending& pending) { return !pending.action && pending.request.IsDone(); });
-    const auto first = std::ranges::find_if(m_Pending, [](const Pending& pending) { return pending.action && pending.request.IsDone(); });
+    const auto first = std::ranges::find_if(
+        m_Pending, [](const Pending& pending) { return pending.action && pending.request.IsDone(); });
     if (first == m_Pending.end())
         return;
     // Taken out first, since the callback may send again.

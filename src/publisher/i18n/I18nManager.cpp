@@ -14,11 +14,12 @@ constexpr std::string_view DefaultLanguage = "EN";
 
 /// From the system's language to the layer's code.
 constexpr std::pair<std::string_view, std::string_view> Codes[] = {
-    {"af", "AF"}, {"ar", "AR"}, {"be", "RU"}, {"bg", "BG"}, {"bs", "SH"}, {"ca", "ES"}, {"cs", "CS"}, {"da", "DA"}, {"de", "DE"},
-    {"el", "EL"}, {"es", "ES"}, {"et", "ET"}, {"eu", "ES"}, {"fi", "FI"}, {"fo", "FO"}, {"fr", "FR"}, {"he", "IW"}, {"hr", "SH"},
-    {"hu", "HU"}, {"id", "IN"}, {"is", "IS"}, {"it", "IT"}, {"ja", "JA"}, {"ko", "KO"}, {"lt", "LT"}, {"lv", "LV"}, {"nb", "NO"},
-    {"nl", "NL"}, {"nn", "NO"}, {"no", "NO"}, {"pl", "PL"}, {"pt", "PT"}, {"ro", "RO"}, {"ru", "RU"}, {"sh", "SH"}, {"sk", "SK"},
-    {"sl", "SL"}, {"sr", "SH"}, {"sv", "SV"}, {"th", "TH"}, {"tr", "TR"}, {"uk", "RU"}, {"vi", "VI"}, {"zh", "ZH"},
+    {"af", "AF"}, {"ar", "AR"}, {"be", "RU"}, {"bg", "BG"}, {"bs", "SH"}, {"ca", "ES"}, {"cs", "CS"}, {"da", "DA"},
+    {"de", "DE"}, {"el", "EL"}, {"es", "ES"}, {"et", "ET"}, {"eu", "ES"}, {"fi", "FI"}, {"fo", "FO"}, {"fr", "FR"},
+    {"he", "IW"}, {"hr", "SH"}, {"hu", "HU"}, {"id", "IN"}, {"is", "IS"}, {"it", "IT"}, {"ja", "JA"}, {"ko", "KO"},
+    {"lt", "LT"}, {"lv", "LV"}, {"nb", "NO"}, {"nl", "NL"}, {"nn", "NO"}, {"no", "NO"}, {"pl", "PL"}, {"pt", "PT"},
+    {"ro", "RO"}, {"ru", "RU"}, {"sh", "SH"}, {"sk", "SK"}, {"sl", "SL"}, {"sr", "SH"}, {"sv", "SV"}, {"th", "TH"},
+    {"tr", "TR"}, {"uk", "RU"}, {"vi", "VI"}, {"zh", "ZH"},
 };
 
 std::string_view CodeOf(std::string_view systemLanguage) {

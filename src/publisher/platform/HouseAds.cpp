@@ -89,8 +89,12 @@ void HouseAds::Close() {
 
 void HouseAds::ReportImpression(AdFormat format) {
     const Unit& unit = UnitOf(format);
-    EventsOf(format).RevenuePaid.Raise(
-        {.revenue = 0, .networkName = "house", .unitId = unit.id, .networkPlacement = "", .placement = unit.placement, .creativeId = "card"});
+    EventsOf(format).RevenuePaid.Raise({.revenue = 0,
+                                        .networkName = "house",
+                                        .unitId = unit.id,
+                                        .networkPlacement = "",
+                                        .placement = unit.placement,
+                                        .creativeId = "card"});
 }
 
 void HouseAds::ShowConsentDialog() { PvManager::instance->gdprManager->Show(); }

@@ -18,7 +18,8 @@ void AResourcesManager::DebugLog(std::string_view message) {
 }
 
 void AResourcesManager::LogLoaded(std::string_view path, std::size_t count, const std::type_info& kind) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(kind.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(kind.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     DebugLog(fmt::format("[{}] : {} {} load !", path, count, name ? name.get() : kind.name()));
 }
 

@@ -22,7 +22,9 @@ void PvDataManager::OnCreate() {
         SetInt(FirstRun, GetTimestamp());
 }
 
-int PvDataManager::GetTimestamp() { return static_cast<int>(std::chrono::system_clock::to_time_t(Engine::Time::Calendar())); }
+int PvDataManager::GetTimestamp() {
+    return static_cast<int>(std::chrono::system_clock::to_time_t(Engine::Time::Calendar()));
+}
 
 int PvDataManager::Increment(std::string_view key) {
     const int count = GetInt(key, 0) + 1;
@@ -34,7 +36,9 @@ void PvDataManager::IncrementInterstitialsNb() {
     CheckMmpEvent(Increment(Interstitials), InterstitialMilestones, "_interstitials_watched");
 }
 
-void PvDataManager::IncrementRewardedsNb() { CheckMmpEvent(Increment(Rewardeds), RewardedMilestones, "_rewardeds_watched"); }
+void PvDataManager::IncrementRewardedsNb() {
+    CheckMmpEvent(Increment(Rewardeds), RewardedMilestones, "_rewardeds_watched");
+}
 
 void PvDataManager::IncrementLevelPlayed(bool win) {
     if (win)

@@ -4,13 +4,13 @@
 #include "actors/effects/FxManager.h"
 #include "actors/pools/ObjectManager.h"
 #include "actors/rules/PlayerHelper.h"
-#include "scenes/battle/RenderSettingAgent.h"
 #include "engine/base/Failure.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
+#include "scenes/battle/RenderSettingAgent.h"
 #include "scenes/camera/GameCamera.h"
 #include "scenes/triggers/WaypointTrig.h"
 
@@ -20,7 +20,9 @@ namespace {
 /// By battle id: where around the start marker a hero stands, in degrees from its front.
 constexpr std::array<float, 4> StartAngles{0, -90, 90, 180};
 
-float StartAngle(int battleId) { return battleId >= 0 && battleId < std::ssize(StartAngles) ? StartAngles[battleId] : 0; }
+float StartAngle(int battleId) {
+    return battleId >= 0 && battleId < std::ssize(StartAngles) ? StartAngles[battleId] : 0;
+}
 
 } // namespace
 
@@ -74,7 +76,8 @@ void BaseZone::HideGizmos() {
 void BaseZone::PlaceHeroes() const {
     const Vec3 forward = m_Start->LocalRotation() * Engine::Axis::Forward;
     for (BaseHero* hero : ObjectManager::m_Heros) {
-        hero->PlaceAt(m_Start->Position() + Engine::AngleAxis(StartAngle(hero->GetBattleId()), Engine::Axis::Up) * forward);
+        hero->PlaceAt(m_Start->Position() +
+                      Engine::AngleAxis(StartAngle(hero->GetBattleId()), Engine::Axis::Up) * forward);
         hero->Look(forward);
         if (!hero->IsDead())
             hero->ChangeState(BaseHero::eState::Idle);

@@ -74,7 +74,8 @@ void ChangeQuestDialogUI::ShowPage(std::size_t index) {
 
 void ChangeQuestDialogUI::ShowTalker(std::string_view talker) {
     const bool isHero = talker == HeroTalker;
-    const std::string_view path = isHero ? HeroDefine::m_HeroSrcPaths.at(Index(PlayerDataManager::m_ActiveJobT)) : talker;
+    const std::string_view path =
+        isHero ? HeroDefine::m_HeroSrcPaths.at(Index(PlayerDataManager::m_ActiveJobT)) : talker;
     const auto source = Engine::Resources::Load<Engine::Template>(path);
     if (!source)
         return Log::Error("A dialogue names the speaker {}, who does not exist", path);

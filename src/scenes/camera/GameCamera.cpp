@@ -33,7 +33,9 @@ void GameCamera::Describe(Engine::Type<GameCamera>& type) {
     type.Method("ResetCamera", &GameCamera::ResetCamera);
 }
 
-GameCamera* GameCamera::Main() { return ObjectManager::m_MainCamObj ? ObjectManager::m_MainCamObj->Get<GameCamera>() : nullptr; }
+GameCamera* GameCamera::Main() {
+    return ObjectManager::m_MainCamObj ? ObjectManager::m_MainCamObj->Get<GameCamera>() : nullptr;
+}
 
 void GameCamera::OnLoaded() {
     if (const auto* camera = GetNode().GetBelow<Engine::Camera>())

@@ -28,7 +28,8 @@ void GameCoin::Enable(Vec3 pos) {
 
 void GameCoin::Pop_Enter() {
     SetTouchable(false);
-    const Vec3 direction = Engine::AngleAxis(Engine::Random::Range(0.0f, 360.0f), Engine::Axis::Up) * Engine::Axis::Forward;
+    const Vec3 direction =
+        Engine::AngleAxis(Engine::Random::Range(0.0f, 360.0f), Engine::Axis::Up) * Engine::Axis::Forward;
     Look(direction);
     SetVelocity(direction * Engine::Random::Range(SlowestPop, FastestPop));
 }

@@ -46,7 +46,9 @@ void TrapTrig::SetSpikes(bool hurting) const {
 
 void DiCiTrig::Describe(Engine::Type<DiCiTrig>& type) {
     type.Field("level", &DiCiTrig::SetLevel);
-    type.Field("attack", [](DiCiTrig& self, const Engine::Reader& value) { self.SetStatusBase(BaseStatT::ATT, value.As<float>()); });
+    type.Field("attack", [](DiCiTrig& self, const Engine::Reader& value) {
+        self.SetStatusBase(BaseStatT::ATT, value.As<float>());
+    });
 }
 
 void DiCiTrig::OnTriggerEnter(Engine::Collider& other) {

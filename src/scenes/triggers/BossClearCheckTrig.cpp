@@ -10,9 +10,9 @@
 #include "core/defines/SoundDefine.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Type.h"
-#include "hud/labels/GuideMonPositionUI.h"
 #include "hud/UIHelper.h"
 #include "hud/UIManager.h"
+#include "hud/labels/GuideMonPositionUI.h"
 #include "scenes/BattleManager.h"
 #include "scenes/camera/GameCamera.h"
 

@@ -5,8 +5,8 @@
 #include "combatants/heroes/HeroAICtrl.h"
 #include "core/profile/PlayerDataManager.h"
 #include "engine/scene/Type.h"
-#include "hud/labels/GuideMonPositionUI.h"
 #include "hud/UIHelper.h"
+#include "hud/labels/GuideMonPositionUI.h"
 #include "scenes/BattleManager.h"
 
 namespace Quoril {

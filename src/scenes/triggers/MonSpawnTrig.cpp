@@ -59,7 +59,8 @@ void MonSpawnTrig::SpawnMons_Enter() {
 
 void MonSpawnTrig::SpawnCircle(float radius) {
     for (int k = 0; k < m_MonCount; ++k)
-        Spawn(Turned(m_Direction * radius, 360.0f * static_cast<float>(k) / static_cast<float>(m_MonCount)), Shape::Circle);
+        Spawn(Turned(m_Direction * radius, 360.0f * static_cast<float>(k) / static_cast<float>(m_MonCount)),
+              Shape::Circle);
 }
 
 // Left and right in turn, outward from an empty middle.
@@ -78,7 +79,8 @@ void MonSpawnTrig::Spawn(Vec3 offset, Shape shape) {
     Vec3 position = GetNode().Position() + offset;
     if (ObjectManager::m_MyHero)
         position.y = ObjectManager::m_MyHero->Position().y;
-    monster->Spawn(m_MonGrade, BattleManager::m_StageMobLv > 0 ? BattleManager::m_StageMobLv : m_MonLv, position, m_Direction);
+    monster->Spawn(m_MonGrade, BattleManager::m_StageMobLv > 0 ? BattleManager::m_StageMobLv : m_MonLv, position,
+                   m_Direction);
     if (isObject && shape == Shape::Row)
         SetUpTurret(*monster);
     MonsterSpawned.Raise(*monster);

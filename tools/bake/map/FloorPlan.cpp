@@ -122,8 +122,7 @@ float FloorPlan::WallDistance(glm::vec2 point) const {
     constexpr float WobbleLength = 3.1f;
     float distance = Far;
     for (const Area& area : m_Areas)
-        distance = area.hole ? std::max(distance, -area.Distance(point))
-                             : std::min(distance, area.Distance(point));
+        distance = area.hole ? std::max(distance, -area.Distance(point)) : std::min(distance, area.Distance(point));
     return m_Wobble > 0 ? distance + m_Wobble * Noise(OnGround(point / WobbleLength)) : distance;
 }
 

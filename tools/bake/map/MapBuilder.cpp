@@ -34,8 +34,7 @@ GroundCoat ReadCoat(Call& call) { return {call.GetSeveral<glm::vec4>("color"), c
 class MapBuilder {
 public:
     /// Without models, the props and the ground's mesh are left out.
-    MapBuilder(const Output& output, ModelStore* models)
-        : m_Interpreter(output), m_Models(models), m_Map{output.name} {
+    MapBuilder(const Output& output, ModelStore* models) : m_Interpreter(output), m_Models(models), m_Map{output.name} {
         AddPlanCommands();
         AddDressingCommands();
         AddLightCommands();
