@@ -174,8 +174,7 @@ TEST_F(Account, RefusalSilenceAndOtherProtocolsEndTheRequest) {
           std::string("file:///etc/hostname")}) {
         NetworkHelper::httpIP = url;
         SendMsg_NetworkStatus(0, 0);
-        if (!url.empty())
-            Settle();
+        Settle();
         EXPECT_FALSE(IsWaitWindowShown() || NetworkHelper::bNetworkOnOff) << url;
     }
     EXPECT_EQ(m_Log.Count("network error:"), 4);

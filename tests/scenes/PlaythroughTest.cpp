@@ -3,6 +3,8 @@
 #include "playtest/bot/Bot.h"
 #include "scenes/BattleTest.h"
 
+#include <set>
+
 namespace Quoril {
 namespace {
 
@@ -80,19 +82,28 @@ TEST_F(Playthrough, PauseStopsTheFight) {
 
 TEST_F(Playthrough, TwentyBattlesInARowLeaveNothingBehind) {
     constexpr int Battles = 20, WarmUp = 5;
-    std::size_t components = 0, memory = 0;
+    // The town's own scenery is left out, since it is day or night by chance.
+    const auto owners = [] {
+        std::multiset<std::string> paths;
+        for (const Engine::Component* component : Node::FindAll<Engine::Component>())
+            if (std::string path = component->GetNode().Path(); !path.starts_with("Maintown/"))
+                paths.insert(std::move(path));
+        return paths;
+    };
+    std::multiset<std::string> components;
+    std::size_t memory = 0;
     for (int battle = 1; battle <= Battles; ++battle) {
         Playtest::StartBattle(Play(), PlayableJobs[battle % PlayableJobs.size()], 0, 15);
         ASSERT_EQ(Bot(Play()).Fight(300), Bot::Outcome::Won) << battle;
         Play().Tap("Ways/Town");
         Play().WaitForScene(Keys::LobbyScene);
         if (battle == WarmUp) {
-            components = Node::FindAll<Engine::Component>().size();
+            components = owners();
             memory = Engine::Application::ResidentMemory();
         }
     }
     // The last battle is fought by the same job as the last of the warm-up.
-    EXPECT_EQ(Node::FindAll<Engine::Component>().size(), components);
+    EXPECT_THAT(owners(), testing::ContainerEq(components));
     EXPECT_EQ(Log::ErrorCount(), 0);
     if (!HoldsFreedMemory) {
         EXPECT_LT(Engine::Application::ResidentMemory(), memory + memory / 10);

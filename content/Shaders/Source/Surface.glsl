@@ -27,7 +27,7 @@ const float Wrap = 0.25;
 const float LightMapReach = 0.35;
 // Between these heights a surface rises out of the shade that lies on the ground.
 const vec2 LightMapHeights = vec2(1.0, 3.5);
-const float FlashStrength = 0.6;
+const float FlashStrength = 0.28;
 
 mat3x4 Rows(float joint) {
     int first = 3 * int(joint);

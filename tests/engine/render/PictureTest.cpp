@@ -115,7 +115,7 @@ TEST_F(Picture, AFlashTintsOnlyTheRendererThatOwnsTheMaterial) {
     MeshRenderer& flashed = Quad({-2, 0, 0}, R"("color": "#000000")");
     Quad({2, 0, 0}, "").SetMaterial(flashed.SharedMaterial());
     flashed.OwnMaterial()->SetColor("_AddColor", Color::White());
-    EXPECT_GT(At(-2, 0).g, 0.5f);
+    EXPECT_GT(At(-2, 0).g, 0.2f);
     EXPECT_THAT(At(2, 0), Shows(Black));
 }
 
