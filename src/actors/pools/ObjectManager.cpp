@@ -182,7 +182,7 @@ void ObjectManager::CleanMon() {
 BaseHero* ObjectManager::IssueHero(JobType jobT, std::string_view name) {
     ObjectPool* pool = PoolAt(s_Battle.m_HeroLists, Index(jobT));
     BaseHero* hero = pool ? Issue<BaseHero>(*pool, Index(jobT), name) : nullptr;
-    if (hero)
+    if (hero && std::ranges::find(m_Heros, hero, &Ref<BaseHero>::Get) == m_Heros.end())
         m_Heros.emplace_back(hero);
     return hero;
 }
