@@ -177,7 +177,11 @@ TEST_F(Account, RefusalSilenceAndOtherProtocolsEndTheRequest) {
         Settle();
         EXPECT_FALSE(IsWaitWindowShown() || NetworkHelper::bNetworkOnOff) << url;
     }
-    EXPECT_EQ(m_Log.Count("network error:"), 4);
+    // The status check fails without a word; a login says why.
+    EXPECT_EQ(m_Log.Count("network error"), 0);
+    LogIn();
+    Settle();
+    EXPECT_EQ(m_Log.Count("network error:Login"), 1);
 }
 
 TEST_F(Account, MutatedAnswersLeaveAUsableProfile) {

@@ -227,7 +227,7 @@ void HttpHandler::WaitFor_Login(WebRequest transfer) {
 void HttpHandler::WaitFor_GameStart(WebRequest transfer) { Run(Await(std::move(transfer), {OnGameStart})); }
 
 void HttpHandler::WaitFor_CreateAccount(WebRequest transfer) {
-    Run(Await(std::move(transfer), {OnCreateAccount, "WaitFor_CreateAccount:"}));
+    Run(Await(std::move(transfer), {OnCreateAccount, "WaitFor_CreateAccount", false}));
 }
 
 void HttpHandler::OnDestroy() {
@@ -244,7 +244,8 @@ Engine::Routine HttpHandler::Await(WebRequest transfer, Steps steps) {
     --m_Waiting;
     UIHelper::ShowWaitWnd(IsWaiting());
     if (!transfer.Error().empty()) {
-        Log::Error("{}{}", steps.errorTrace, transfer.Error());
+        if (steps.errorTrace)
+            Log::Error("{}{}", *steps.errorTrace, steps.withError ? transfer.Error() : "");
         co_return;
     }
     if (steps.reached)

@@ -30,8 +30,10 @@ public:
 private:
     struct Steps {
         void (*apply)(const PPJDT& answer);
-        /// What stands before a transfer's error in the log.
-        std::string_view errorTrace = "network error:";
+        /// What the engine's error log says of a failed transfer, before the error's own text; none for silence.
+        std::optional<std::string_view> errorTrace;
+        /// Whether the error's own text follows.
+        bool withError = true;
         /// Runs when the server was reached, whatever it said.
         void (*reached)() = nullptr;
     };

@@ -1,6 +1,7 @@
 #include "net/http/HttpSendHelper.h"
 
 #include "core/SPlayerPrefs.h"
+#include "core/logging/DebugLog.h"
 #include "core/profile/PlayerDataManager.h"
 #include "hud/UIHelper.h"
 #include "net/NetworkHelper.h"
@@ -84,7 +85,7 @@ void SendMsg_GameStart(JobType jobT, int stageId, const std::string& skillslotIn
                        {"skilllists", skillslotInfos},
                        {"bufflists", std::vector(miniShopBuffLists.begin(), miniShopBuffLists.end())},
                        {"dummyid", friendSpawnId}};
-    Post(GameStart, request, &HttpHandler::WaitFor_GameStart);
+    DebugLog::Log("{}", Post(GameStart, request, &HttpHandler::WaitFor_GameStart));
 }
 
 } // namespace Quoril::HttpSendHelper
