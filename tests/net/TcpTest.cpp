@@ -1,6 +1,7 @@
 #include "game_support/GameTest.h"
 #include "net/NetWorkCheckManager.h"
 #include "net/NetworkHelper.h"
+#include "net/tcp/MemoryStreamPool.h"
 #include "net/tcp/TcpChatNetWorks.h"
 #include "net/tcp/TcpDispatcher.h"
 #include "net/tcp/TcpNetWorks.h"
@@ -163,6 +164,31 @@ TEST_F(Tcp, GameClientConnectsWithoutWaitingAndHangsUp) {
     EXPECT_TRUE(Eventually([&client] { return client.GetConnectState() == State::Connected; }));
     client.Disconnect();
     EXPECT_TRUE(Eventually([&closed] { return closed.load(); }));
+}
+
+TEST(StreamPool, ADryPoolGrowsByItsStepOrElseTakesBackTheOldestStream) {
+    MemoryStreamPool growing;
+    growing.Init(64, 1);
+    MemoryStreamPool::Stream* first = growing.Pop();
+    ASSERT_TRUE(first);
+    first->assign("frame");
+    EXPECT_NE(growing.Pop(), first);
+    EXPECT_EQ(growing.InUse(), 2u);
+    EXPECT_TRUE(growing.Push(*first));
+    EXPECT_FALSE(growing.Push(*first));
+    EXPECT_EQ(growing.Pop(), first);
+    EXPECT_TRUE(first->empty());
+
+    MemoryStreamPool fixed;
+    fixed.Init(64, 0);
+    EXPECT_FALSE(fixed.Pop());
+    fixed.Alloc(2);
+    MemoryStreamPool::Stream* oldest = fixed.Pop();
+    fixed.Pop()->assign("newer");
+    oldest->assign("older");
+    EXPECT_EQ(fixed.Pop(), oldest);
+    EXPECT_TRUE(oldest->empty());
+    EXPECT_EQ(fixed.InUse(), 2u);
 }
 
 } // namespace
