@@ -73,6 +73,8 @@ void SPlayerPrefs::DeleteKey(std::string_view key) {
 
 void SPlayerPrefs::DeleteAll() { Preferences::DeleteAll(); }
 
+void SPlayerPrefs::Save() { Preferences::Save(); }
+
 void SPlayerPrefs::SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
     if (keys.empty())
         Engine::Log::Bug("A guarded preference was written before SPlayerPrefs::InitKeys");

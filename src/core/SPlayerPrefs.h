@@ -26,6 +26,8 @@ public:
     static void DeleteKey(std::string_view key);
     /// Deletes every preference, the saved game included.
     static void DeleteAll();
+    /// Starts writing the store to disk now rather than at the end of the frame.
+    static void Save();
 
     static void SaveEncryption(std::string_view key, std::string_view type, std::string_view value);
     static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);

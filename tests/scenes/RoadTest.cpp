@@ -46,6 +46,13 @@ TEST_F(Road, AReturningPlayerGoesToTheTown) {
     EXPECT_EQ(GameGlobal::HeroName, "WIZARD");
 }
 
+TEST_F(Road, AnActiveJobWithoutARecordGivesWayToABoughtOne) {
+    StoreSave(SavesQB{.ActiveJob = JobType::ASSASSIN, .BoughtJobs = {{JobType::ARCHER, true}}}.ToJson());
+    Play().WaitForScene(Keys::LobbyScene);
+    EXPECT_EQ(GameGlobal::HeroName, "ARCHER");
+    EXPECT_EQ(PlayerDataManager::GetActiveJobT(), JobType::ARCHER);
+}
+
 TEST_F(Road, ADamagedSaveIsReported) {
     StoreSave("{ \"Gold\": 12");
     const Log::Capture log;

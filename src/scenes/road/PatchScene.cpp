@@ -82,11 +82,12 @@ Engine::Routine PatchScene::PatchStart() {
 
 Engine::Routine PatchScene::PatchEnd() {
     const SavesQB& save = ServerData::SavesData();
-    GameGlobal::HeroName = Engine::EnumName(save.ActiveJob);
     GameGlobal::islogin = !save.BoughtJobs.empty();
     FileManager::InitBundle();
     PartsManager::Init();
     PlayerDataManager::Init();
+    // Named after the profile is built, which may have had to choose another active job than the save names.
+    GameGlobal::HeroName = Engine::EnumName(save.ActiveJob);
     ReportDamagedSave();
     co_await Engine::NextFrame();
     Engine::Scenes::Load(GameGlobal::islogin ? Keys::LobbyScene : Keys::Rolechoice);
