@@ -8,8 +8,8 @@
 #include "data/FileManager.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Settings.h"
 #include "engine/text/Localization.h"
+#include "net/NetworkHelper.h"
 #include "scenes/ResetScene.h"
 
 namespace Quoril::CommonHelper {
@@ -121,8 +121,8 @@ void SetScreenAdjust(Engine::Camera* uiCam, Engine::Camera* worldCam) {
 }
 
 std::string GetVersionStr() {
-    return fmt::format("{0}Dev Ver:{1}.{2}.{3}", Engine::Settings::Get<std::string>("net.name"),
-                       GeneralDefine::m_DisplayMajorVer, Profile::m_MiddleVersion, Profile::m_MinorVersion);
+    return fmt::format("{0}Dev Ver:{1}.{2}.{3}", NetworkHelper::name, GeneralDefine::m_DisplayMajorVer,
+                       Profile::m_MiddleVersion, Profile::m_MinorVersion);
 }
 
 void PlayTutorialMission() {

@@ -25,6 +25,9 @@ public:
         m_Rows.clear();
     }
 
+    /// Lets go of every row, as Unload does.
+    void Dispose() { Unload(); }
+
     /// Null for an absent key.
     const V* GetKey(Key key) const { return Get(Key2Index(key)); }
     /// Null for a position outside the table.
