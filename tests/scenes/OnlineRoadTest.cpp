@@ -41,7 +41,7 @@ TEST_F(OnlineRoad, ThePatchStepFetchesEveryBundleBeforeItEnds) {
     patch.PatchOK();
     ASSERT_TRUE(
         Eventually([&] { return patch.GetProcess() == PatchScene::eProcess::Patch_End; }, [this] { Play().Step(); }));
-    EXPECT_EQ(patch.GetDownloadNum(), 2);
+    EXPECT_EQ(patch.GetDownloadNum(), 3);
     EXPECT_TRUE(AssetBundleManager::GetAssetBundle(server.Url() + "Sounds", 2));
 }
 

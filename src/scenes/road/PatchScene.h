@@ -19,7 +19,7 @@ public:
 
     void SetProcess(eProcess process);
     eProcess GetProcess() const { return m_CurProcess; }
-    /// How many bundles have arrived.
+    /// The number of the bundle being fetched: one more than those that have arrived.
     int GetDownloadNum() const { return m_CurDownloadNum; }
     void PatchOK() { SetProcess(eProcess::Patch_Start); }
     void ApplicationEnd();
@@ -33,7 +33,7 @@ private:
     Engine::Routine PatchEnd();
 
     eProcess m_CurProcess = eProcess::None;
-    int m_CurDownloadNum = 0;
+    int m_CurDownloadNum = 1;
     Ref<Engine::Text> _percentText;
     Ref<Engine::Image> _loadbarImage;
 };
