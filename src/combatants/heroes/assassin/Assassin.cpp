@@ -82,19 +82,20 @@ void Assassin::OnSkillOn(int) {
         return;
     switch (m_CurSkillId) {
     case SkillID::Rotation_Attack:
-        OpenSkillWeapon({}, m_RotationAttackRadius, Effect::AssassinSkill4);
+        OpenSkillWeapon({}, m_RotationAttackRadius, Effect::AssassinSkill4, Position());
         return Shake(CameraCues::Jolt);
-    case SkillID::Jump_Breaker: return OpenSkillWeapon({}, m_JumpBreakerRadius, Effect::AssassinSkill2);
-    case SkillID::Blink_Stab: return OpenSkillWeapon(m_AttackColCenter, m_BlinkStabRadius, Effect::AssassinSkill1);
+    case SkillID::Jump_Breaker: return OpenSkillWeapon({}, m_JumpBreakerRadius, Effect::AssassinSkill2, Position());
+    case SkillID::Blink_Stab:
+        return OpenSkillWeapon(m_AttackColCenter, m_BlinkStabRadius, Effect::AssassinSkill1, m_Weapon->Position());
     default: return;
     }
 }
 
 // A friend's effects are public ones, since a battle pools only those of the player's job.
-void Assassin::OpenSkillWeapon(Vec3 center, float radius, int effId) {
+void Assassin::OpenSkillWeapon(Vec3 center, float radius, int effId, Vec3 effPos) {
     m_WeaponCol->SetCenter(center);
     OpenWeapon(radius);
-    PlayFacingEff(effId, m_Weapon->Position(), EffT::PublicEffect);
+    PlayFacingEff(effId, effPos, EffT::PublicEffect);
 }
 
 void Assassin::OnSkillMoveStart(float moveSpeed) {

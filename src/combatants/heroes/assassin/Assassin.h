@@ -31,7 +31,7 @@ private:
     void OnEnemyContact(BaseCharacter& enemy) override;
     bool CuesCamera() const override { return IsCtrlAwake() && IsSpawnedTeamObj(); }
     bool IsDashing() const { return m_CurState == eState::DashAttack; }
-    void OpenSkillWeapon(Vec3 center, float radius, int effId);
+    void OpenSkillWeapon(Vec3 center, float radius, int effId, Vec3 effPos);
 
     void OnMsg_BlinkStab(const BlinkStab_MsgData& data);
     void OnMsg_DashAttack(const DashAttack_MsgData& data) { StartDash(data, eState::DashAttack); }
