@@ -186,11 +186,11 @@ Vec3 HeroCtrl::GetAttackDir() const { return IsAvailJoyDir() ? m_JoyDir : AutoAi
 
 // Hitting
 
-HeroCtrl::Learned<SkillDefine::BaseActiveSkillInfo> HeroCtrl::FindLearned(SkillID skillId) const {
+HeroCtrl::Learned<SkillDefine::BaseActiveSkillInfo> HeroCtrl::FindLearned(SkillID skillId, Lookup lookup) const {
     const HeroSkillInfo* entry = m_Hero->GetSkillInfo(skillId);
     const auto* info = entry ? SkillDefine::FindActiveSkillInfo(skillId, entry->level) : nullptr;
     if (!info)
-        OnSkillMissing(skillId, entry);
+        OnSkillMissing(skillId, entry, lookup);
     return {info, entry ? entry->skillTreeId : -1};
 }
 

@@ -83,15 +83,18 @@ protected:
     void Strike(BaseCharacter& enemy, Blow blow) const;
     void StrikeWithSkill(BaseCharacter& enemy, Blow blow) const;
 
+    /// What a skill is looked up for.
+    enum class Lookup { Command, Hit };
+
     /// Empty when the hero has not learned the skill, or its level has no record.
     template <class Info>
-    Learned<Info> FindSkill(SkillID skillId) const {
-        const auto found = FindLearned(skillId);
+    Learned<Info> FindSkill(SkillID skillId, Lookup lookup = Lookup::Command) const {
+        const auto found = FindLearned(skillId, lookup);
         return {dynamic_cast<const Info*>(found.info), found.skillTreeId};
     }
 
     /// FindSkill has come up empty; `entry` is null when the hero does not know the skill at all.
-    virtual void OnSkillMissing(SkillID /*skillId*/, const HeroSkillInfo* /*entry*/) const {}
+    virtual void OnSkillMissing(SkillID /*skillId*/, const HeroSkillInfo* /*entry*/, Lookup /*lookup*/) const {}
     /// A damage rate with what the player has bought for the skill.
     static float Upgraded(float damageRate, int skillTreeId);
 
@@ -107,7 +110,7 @@ protected:
     bool m_bHoldAttack = false;
 
 private:
-    Learned<SkillDefine::BaseActiveSkillInfo> FindLearned(SkillID skillId) const;
+    Learned<SkillDefine::BaseActiveSkillInfo> FindLearned(SkillID skillId, Lookup lookup) const;
     void ResetCombo();
     void ContinueCombo();
     bool IsInterruptedBy(const Attacked_MsgData& hit, AttackedEffT reaction) const;

@@ -27,13 +27,16 @@ constexpr float WhirlWindTickTime = 0.3f, WhirlWindRange = 4;
 struct MissingSkillText {
     SkillID skill;
     std::string_view noEntry, noLevel;
+    /// When a hit looks the level up; empty for the same text as a command's.
+    std::string_view noLevelOnHit = {};
 };
 
 /// For every skill that this controller looks up.
 constexpr MissingSkillText MissingSkillTexts[]{
     {PowerSlashId, "GetSkillInfo Find Error: Not Regist Skill", "Not Found Power_Slash -Level:"},
     {SkillID::Shock_Wave, "GetSkillInfo Find Error: Not Regist Skill", "Not Found Shock_Wave -Level;"},
-    {SkillID::Fatal_Circle, "GetSkillInfo Find Error: Not Regist Skill", "Not Found Fatal_Circle -Level:"},
+    {SkillID::Fatal_Circle, "GetSkillInfo Find Error: Not Regist Skill",
+     "Not Found Fatal_Circle -Level:", "Not Found Fatal_Circle - Level:"},
     {SkillID::Shadow_Dance, "GetSkillInfo Find Error:Not Regist Skill", "Not Found Shadow_Dance - Level:"},
     {SkillID::Whirl_Wind, "GetSkillInfo Find Error : Not Regist Skill", "Not Found Whirl_Wind -Level:"},
     {SkillID::Electric_Wind, "GetSkillInfo Find Error : Not Regist Skill", "Not Found Electric_Wind -Level:"},
@@ -72,10 +75,11 @@ void WarriorCtrl::OnUseActiveSkill(SkillID skillId) {
     }
 }
 
-void WarriorCtrl::OnSkillMissing(SkillID skillId, const HeroSkillInfo* entry) const {
+void WarriorCtrl::OnSkillMissing(SkillID skillId, const HeroSkillInfo* entry, Lookup lookup) const {
     const MissingSkillText& text = *std::ranges::find(MissingSkillTexts, skillId, &MissingSkillText::skill);
+    const bool hitText = lookup == Lookup::Hit && !text.noLevelOnHit.empty();
     if (entry)
-        Log::Error("{}{}", text.noLevel, entry->level);
+        Log::Error("{}{}", hitText ? text.noLevelOnHit : text.noLevel, entry->level);
     else
         Log::Error("{}", text.noEntry);
 }
@@ -104,17 +108,17 @@ void WarriorCtrl::OnDashAttackHit(BaseCharacter& enemy) {
 // Skills
 
 void WarriorCtrl::OnPowerSlashHit(BaseCharacter& enemy) {
-    if (const auto skill = FindSkill<PowerSlashInfo>(PowerSlashId))
+    if (const auto skill = FindSkill<PowerSlashInfo>(PowerSlashId, Lookup::Hit))
         StrikeWithSkill(enemy, {StrongPush, skill.DamageRate(), SLD});
 }
 
 void WarriorCtrl::OnShockWaveHit(BaseCharacter& enemy) {
-    if (const auto skill = FindSkill<ShockWaveInfo>(SkillID::Shock_Wave))
+    if (const auto skill = FindSkill<ShockWaveInfo>(SkillID::Shock_Wave, Lookup::Hit))
         StrikeWithSkill(enemy, {Push, skill.DamageRate(), DWN, DmgAttT::None, skill->damageAddRate, skill->debuffTime});
 }
 
 void WarriorCtrl::OnFatalCircleHit(BaseCharacter& enemy) {
-    if (const auto skill = FindSkill<FatalCircleInfo>(SkillID::Fatal_Circle))
+    if (const auto skill = FindSkill<FatalCircleInfo>(SkillID::Fatal_Circle, Lookup::Hit))
         StrikeWithSkill(enemy, {.forceScalar = StrongPush,
                                 .damageRate = skill.DamageRate(),
                                 .attEffType = STN,
@@ -122,7 +126,7 @@ void WarriorCtrl::OnFatalCircleHit(BaseCharacter& enemy) {
 }
 
 void WarriorCtrl::OnShadowDanceHit(int phase, BaseCharacter& enemy) {
-    const auto skill = FindSkill<ShadowDanceInfo>(SkillID::Shadow_Dance);
+    const auto skill = FindSkill<ShadowDanceInfo>(SkillID::Shadow_Dance, Lookup::Hit);
     if (!skill)
         return;
     const bool last = Warrior::IsLastDancePhase(phase);
@@ -131,12 +135,12 @@ void WarriorCtrl::OnShadowDanceHit(int phase, BaseCharacter& enemy) {
 }
 
 void WarriorCtrl::OnWhirlWindHit(BaseCharacter& enemy) {
-    if (const auto skill = FindSkill<WhirlWindInfo>(SkillID::Whirl_Wind))
+    if (const auto skill = FindSkill<WhirlWindInfo>(SkillID::Whirl_Wind, Lookup::Hit))
         StrikeWithSkill(enemy, {Pull, skill.DamageRate(), SLD});
 }
 
 void WarriorCtrl::OnElectricWindHit(BaseCharacter& enemy) {
-    if (const auto skill = FindSkill<ElectricWindInfo>(SkillID::Electric_Wind))
+    if (const auto skill = FindSkill<ElectricWindInfo>(SkillID::Electric_Wind, Lookup::Hit))
         StrikeWithSkill(enemy, {Pull, skill.DamageRate(), SLD, DmgAttT::TD, GeneralDefine::m_ForceDmgAttRate});
 }
 

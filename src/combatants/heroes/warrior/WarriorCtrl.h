@@ -26,7 +26,7 @@ public:
 
 private:
     void SetComboReaction(int attackIdx, Blow& blow) const override;
-    void OnSkillMissing(SkillID skillId, const HeroSkillInfo* entry) const override;
+    void OnSkillMissing(SkillID skillId, const HeroSkillInfo* entry, Lookup lookup) const override;
     /// Turns the blow into a stun if the Warrior's chance of one covers `roll`, a percentage.
     void StunOn(float roll, Blow& blow) const;
 
