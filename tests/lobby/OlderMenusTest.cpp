@@ -70,6 +70,9 @@ TEST_F(OlderMenus, TheMusicPlayerIsAloneAndDoesNotRestartItsTune) {
     music.StopBG();
     music.PlayBG("BGM01", 0.5f);
     EXPECT_EQ(Engine::Audio::CountPlays("BGM01"), 2);
+    music.StopBG();
+    music.PlayClip("BGM01", true, 0.5f);
+    EXPECT_TRUE(music.GetNode().Get<Engine::AudioSource>()->IsSpatial());
 
     const auto click = Engine::Resources::Require<Engine::AudioClip>("Sounds/SND_BtnClick");
     const Ref<Engine::AudioSource> once = &MusicManager::Play(click, Vec3(0), {});

@@ -53,7 +53,8 @@ void BossStatusUI::ShowFirst() {
 
 void BossStatusUI::OnUpdate(float) {
     if (const BaseMonster* boss = m_ActiveObjScript)
-        m_SliderHP->SetValue(boss->GetStatusBase(BaseStatT::HP) / std::max(boss->GetStatusBase(BaseStatT::MHP), 1.0f));
+        m_SliderHP->SetValue(std::max(boss->GetStatusBase(BaseStatT::HP), 0.0f) /
+                             std::max(boss->GetStatusBase(BaseStatT::MHP), 1.0f));
 }
 
 } // namespace Quoril

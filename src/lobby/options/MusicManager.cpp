@@ -46,6 +46,8 @@ void MusicManager::PlayClip(std::string_view filename, bool loop, float volume) 
     m_AudioMgr->SetClip(LoadSound(filename));
     if (!wasPlaying) {
         m_AudioMgr->SetLoop(loop);
+        // Heard from the origin, fading with the listener's distance.
+        m_AudioMgr->SetSpatial(true);
         m_AudioMgr->SetVolume(volume);
     }
     // Exchanging the clip has stopped the source.
