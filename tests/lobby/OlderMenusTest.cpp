@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Text.h"
 #include "game_support/GameTest.h"
+#include "lobby/map/older/OlderMap.h"
 #include "lobby/options/MusicManager.h"
 #include "lobby/town/Menu.h"
 #include "lobby/town/cameras/MoveCamera.h"
@@ -80,6 +82,32 @@ TEST_F(OlderMenus, TheMusicPlayerIsAloneAndDoesNotRestartItsTune) {
     RunFor(click->Length() + 0.1f);
     EXPECT_FALSE(once);
     EXPECT_TRUE(looping);
+}
+
+TEST_F(OlderMenus, TheOlderStageMapClosesItsPopUpBeforeItsChapter) {
+    Spawn(R"({ "name": "WorldRoot", "children": [{ "name": "MainCamObj", "children": [
+        { "name": "CamShakeObj", "position": [5, 5, 5] }] }] })");
+    Spawn(R"({ "name": "_SceneRoot", "children": [{ "name": "SelectLevelScene", "children": [{ "name": "tower",
+        "children": [{ "name": "Island", "components": { "BoxCollider": { "enabled": false } } }] }] }] })");
+    const Node& island = *Node::Find("_SceneRoot/SelectLevelScene/tower/Island");
+    Node& ui = Spawn(R"({ "components": { "PushMapSenceUI": {} }, "children": [{ "name": "Camera", "children": [
+        { "name": "Panel_UI_01_BaseMainUI" }, { "name": "PF_UI_StageInfo" },
+        { "name": "PF_StageMap", "children": [{ "name": "ChapterRoot", "children": [{ "name": "Island" }] }] }] }] })");
+    Step();
+    PushMapSenceUI::chaptername = "Island";
+    PushMapSenceUI::TempCameraPos = {1, 2, 3};
+    PushMapSenceUI& map = *ui.Get<PushMapSenceUI>();
+
+    map.CloseStageMap();
+    EXPECT_FALSE(ui.FindChild("Camera/PF_UI_StageInfo")->IsActiveSelf());
+    EXPECT_TRUE(ui.FindChild("Camera/Panel_UI_01_BaseMainUI")->IsActiveSelf());
+    EXPECT_FALSE(island.Get<Engine::BoxCollider>()->IsEnabled());
+
+    map.CloseStageMap();
+    EXPECT_FALSE(ui.FindChild("Camera/Panel_UI_01_BaseMainUI")->IsActiveSelf());
+    EXPECT_FALSE(ui.FindChild("Camera/PF_StageMap/ChapterRoot/Island")->IsActiveSelf());
+    EXPECT_TRUE(island.Get<Engine::BoxCollider>()->IsEnabled());
+    EXPECT_EQ(Node::Find("WorldRoot/MainCamObj/CamShakeObj")->LocalPosition(), Vec3(1, 2, 3));
 }
 
 } // namespace
