@@ -58,6 +58,8 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # mount_in TARGET MOUNT-ARGUMENTS...: mounts into the root and remembers it for the unmounting.
 mount_in() {
