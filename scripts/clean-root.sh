@@ -30,13 +30,13 @@ step() {
 }
 took() { printf '    took %d s\n' "$((SECONDS - step_started))" >&2; }
 
-# The mirror is the first Debian one this machine's apt names; Debian's default stands in when there is none.
+# host_mirror NAME [DEFAULT]: the first archive called NAME (debian, debian-security) that this machine's apt names.
 host_mirror() {
     local uri
-    uri=$(grep -hoE '^(URIs:[[:space:]]*|deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)[a-z]+://[^[:space:]]+/debian/?([[:space:]]|$)' \
+    uri=$(grep -hoE "^(URIs:[[:space:]]*|deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)[a-z]+://[^[:space:]]+/$1/?([[:space:]]|\$)" \
         /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
         grep -oE '[a-z]+://[^[:space:]]+' | head -n 1 || true)
-    printf '%s\n' "${uri:-http://deb.debian.org/debian}"
+    printf '%s\n' "${uri:-${2-}}"
 }
 
 mounted=()
@@ -83,7 +83,8 @@ took
 step "Making a minimal Debian 12 root in $root"
 findmnt -rn -o TARGET | grep -q "^$root\(/\|$\)" && fail "something is still mounted under $root"
 rm -rf "$root"
-mirror=$(host_mirror)
+mirror=$(host_mirror debian http://deb.debian.org/debian)
+security=$(host_mirror debian-security)
 say "from $mirror"
 debootstrap --variant=minbase bookworm "$root" "$mirror"
 # Keeps this machine's fetching settings, a proxy among them, so that apt inside reaches the same mirror.
@@ -91,6 +92,7 @@ for conf in /etc/apt/apt.conf.d/*; do
     if [[ -f $conf ]] && grep -q 'Acquire' "$conf"; then cp "$conf" "$root/etc/apt/apt.conf.d/"; fi
 done
 printf 'deb %s bookworm main\ndeb %s bookworm-updates main\n' "$mirror" "$mirror" >"$root/etc/apt/sources.list"
+[[ -z $security ]] || printf 'deb %s bookworm-security main\n' "$security" >>"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 took
 
