@@ -17,8 +17,14 @@ namespace {
 
 /// How many pixels an embedded renderer may reach before and behind the screen.
 constexpr float OverlayDepthRange = 10000;
-/// Every OpenGL ES 3 driver has this many.
+/// Pictures are smoothed with this many samples, or with as many as the driver has if it has fewer.
 constexpr int CaptureSamples = 4;
+
+int SamplesForCapture() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::clamp(most, 0, CaptureSamples);
+}
 
 void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -46,9 +52,10 @@ Bitmap FrameDrawer::Capture() {
     const glm::ivec2 size{Screen::Width(), Screen::Height()};
     const GlFramebuffer sampled, resolved;
     const GlRenderbuffer sampledColor, sampledDepth, resolvedColor;
+    const int samples = SamplesForCapture();
     glBindFramebuffer(GL_FRAMEBUFFER, sampled);
-    Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, CaptureSamples);
-    Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, CaptureSamples);
+    Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     DrawInto(sampled);
 
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
