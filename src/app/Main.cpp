@@ -45,8 +45,11 @@ void Play(Quoril::LaunchOptions options) {
     };
     FrameClock clock;
     float seconds = 0;
+    std::optional<bool> lit;
     while (!Application::IsQuitting()) {
         seconds += clock.WaitForFrame(Application::IsPaused() ? PausedRate : Application::FrameRate());
+        if (const bool keepLit = Application::SleepTimeout() == Application::NeverSleep; keepLit != lit)
+            window.KeepScreenLit(*(lit = keepLit));
         PumpWindowEvents();
         if (!Application::IsPaused())
             game.Step(std::exchange(seconds, 0), draw);

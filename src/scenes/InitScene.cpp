@@ -43,6 +43,7 @@ void InitScene::InitSystem() {
     PlayerDataManager::m_MiddleVersion = 0;
     PlayerDataManager::m_MinorVersion = 1;
     Engine::Application::SetFrameRate(GeneralDefine::m_FrameRate);
+    Engine::Application::SetSleepTimeout(Engine::Application::NeverSleep);
     Engine::Time::SetScale(1);
 
     FileManager::init();

@@ -1,6 +1,7 @@
 #include "core/GameGlobal.h"
 #include "core/defines/HeroDefine.h"
 #include "data/FileManager.h"
+#include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "scenes/BattleTest.h"
@@ -37,6 +38,8 @@ TEST_F(Road, ANewPlayerChoosesAHero) {
     EXPECT_THAT(ScenesUpTo(Keys::Rolechoice),
                 ElementsAre(Keys::InitScene, "ResetScene", Keys::PatchScene, Keys::Rolechoice));
     EXPECT_NEAR(Play().Seconds(), 4.2, 0.3);
+    EXPECT_EQ(Engine::Application::FrameRate(), 60);
+    EXPECT_EQ(Engine::Application::SleepTimeout(), Engine::Application::NeverSleep);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -119,6 +119,13 @@ void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(m_Surface->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::KeepScreenLit(bool lit) {
+    if (lit)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 FrameStats Window::Draw() { return m_Drawer->Draw(); }
 
 void Window::Present() {

@@ -31,6 +31,8 @@ public:
     void SetIcon(const Bitmap& icon);
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
+    /// Keeps the screen from going dark or locking while the window is open, or lets it.
+    void KeepScreenLit(bool lit);
 
     /// Draws the scene; it is the `draw` of Runtime::Step.
     FrameStats Draw();

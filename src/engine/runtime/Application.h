@@ -34,6 +34,12 @@ public:
     static int FrameRate() { return Self().m_FrameRate; }
     static void SetFrameRate(int framesPerSecond) { Self().m_FrameRate = framesPerSecond; }
 
+    /// The screen's sleep time-out: NeverSleep keeps it lit while the game runs, SystemSleep leaves it to the system.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSleep = -2;
+    static int SleepTimeout() { return Self().m_SleepTimeout; }
+    static void SetSleepTimeout(int timeout) { Self().m_SleepTimeout = timeout; }
+
     /// Shows a web page. Anything but an http or https address is refused with a warning.
     static bool OpenUrl(std::string_view address);
 
@@ -47,6 +53,7 @@ private:
     Event<> m_Ending;
     Event<bool> m_PauseChanged;
     int m_FrameRate = 60;
+    int m_SleepTimeout = SystemSleep;
     bool m_Paused = false;
     bool m_Quitting = false;
 };
