@@ -92,7 +92,14 @@ void Fight(Player& player, Words& words) {
     const auto landmark = Landmarks.find(words.IsEmpty() ? "" : words.Word());
     if (landmark == Landmarks.end())
         throw Failure("a fight stops at monster, boss or finisher");
-    Bot(player).Fight(seconds, landmark->second);
+    // A monster may be named by the text key of its kind's name.
+    Bot::Goal goal{landmark->second, {}};
+    if (goal.landmark == Monster && !words.IsEmpty())
+        goal.monster = words.Word();
+    const Bot::Outcome outcome = Bot(player).Fight(seconds, goal);
+    // A named monster is wanted in the picture that follows; any other would mislead.
+    if (!goal.monster.empty() && (outcome != Bot::Outcome::Fighting || !Bot::IsReached(goal)))
+        throw Failure(fmt::format("no {} came near enough to be seen", goal.monster));
 }
 
 const std::map<std::string_view, void (*)(Player&, Words&)> Actions{

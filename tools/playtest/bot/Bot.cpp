@@ -28,16 +28,20 @@ constexpr float SkillReach = 3;
 /// A hero who shoots dashes away from whatever comes this close.
 constexpr float TooClose = 0.9f;
 constexpr float TreasureReach = 1.5f;
+/// How close a named monster comes before it is looked at: near the hero, not at the top of the screen.
+constexpr float LookingReach = 3;
 /// Seconds of exploring after which a zone's treasure is left alone.
 constexpr double TreasurePatience = 20;
 
-const BaseMonster* NearestEnemy(Vec3 from) {
+/// The nearest living monster, of the named kind if a name is given.
+const BaseMonster* NearestEnemy(Vec3 from, std::string_view kind = {}) {
     const BaseMonster* nearest = nullptr;
     for (const BaseMonster* monster : ObjectManager::m_Monsters) {
         const auto distanceTo = [from](const BaseMonster* other) {
             return Distance(from, other->GetNode().Position());
         };
-        if (monster && !monster->IsKilled() && (!nearest || distanceTo(monster) < distanceTo(nearest)))
+        if (monster && !monster->IsKilled() && (kind.empty() || monster->GetDspName() == kind) &&
+            (!nearest || distanceTo(monster) < distanceTo(nearest)))
             nearest = monster;
     }
     return nearest;
@@ -45,13 +49,16 @@ const BaseMonster* NearestEnemy(Vec3 from) {
 
 Vec2 StickToward(Vec3 from, Vec3 to) { return Engine::Normalized(Vec2(to.x - from.x, to.z - from.z)); }
 
-bool IsReached(Bot::Landmark landmark) {
-    switch (landmark) {
+} // namespace
+
+bool Bot::IsReached(const Goal& goal) {
+    switch (goal.landmark) {
     case Bot::Landmark::None: return false;
     case Bot::Landmark::Monster: {
         const Vec3 here = ObjectManager::m_MyHeroScript->GetNode().Position();
-        const BaseMonster* enemy = NearestEnemy(here);
-        return enemy && enemy->IsPossibleAttacked() && Distance(here, enemy->GetNode().Position()) < RangedReach + 1;
+        const BaseMonster* enemy = NearestEnemy(here, goal.monster);
+        const float reach = goal.monster.empty() ? RangedReach + 1 : LookingReach;
+        return enemy && enemy->IsPossibleAttacked() && Distance(here, enemy->GetNode().Position()) < reach;
     }
     case Bot::Landmark::Boss:
         return std::ranges::any_of(ObjectManager::m_Monsters, [](const BaseMonster* monster) {
@@ -62,8 +69,6 @@ bool IsReached(Bot::Landmark landmark) {
     return false;
 }
 
-} // namespace
-
 Bot::Outcome Bot::CurrentOutcome() {
     const BaseHero* hero = ObjectManager::m_MyHeroScript;
     if (!PlayerHelper::GetGameScene() || !hero)
@@ -73,7 +78,7 @@ Bot::Outcome Bot::CurrentOutcome() {
     return hero->IsDead() ? Outcome::Lost : Outcome::Fighting;
 }
 
-Bot::Outcome Bot::Fight(float seconds, Landmark until) {
+Bot::Outcome Bot::Fight(float seconds, const Goal& until) {
     for (const double end = m_Player.Seconds() + seconds;
          m_Player.Seconds() < end && CurrentOutcome() == Outcome::Fighting && !IsReached(until);) {
         Act();

@@ -4,6 +4,8 @@
 #include "playtest/Player.h"
 #include "playtest/bot/Sight.h"
 
+#include <string>
+
 namespace Quoril {
 class BaseHero;
 class BaseMonster;
@@ -18,14 +20,22 @@ public:
     /// What a fight may be stopped at: a monster in reach of a skill, a boss's entrance, or the finisher's button.
     enum class Landmark { None, Monster, Boss, Finisher };
 
+    /// A landmark; a monster landmark may name the kind, by the text key of its name, that must be the one in reach.
+    struct Goal {
+        Landmark landmark = Landmark::None;
+        std::string monster;
+    };
+
     explicit Bot(Player& player) : m_Player(player) {}
 
     /// Plays until the battle ends or the landmark is reached, and for `seconds` at most.
-    Outcome Fight(float seconds, Landmark until = Landmark::None);
+    Outcome Fight(float seconds, Landmark until = Landmark::None) { return Fight(seconds, Goal{until, {}}); }
+    Outcome Fight(float seconds, const Goal& until);
     /// Moves the fingers for the next frame, which the caller runs.
     void Act();
 
     static Outcome CurrentOutcome();
+    static bool IsReached(const Goal& goal);
 
 private:
     using Vec3 = Engine::Vec3;
