@@ -2,6 +2,7 @@
 #include "core/defines/EffDefine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/assets/Material.h"
+#include "engine/text/Localization.h"
 #include "hud/HudTest.h"
 #include "hud/bars/EnemyHealthBar.h"
 #include "hud/bars/OpenWorldBossHealthBar.h"
@@ -196,6 +197,16 @@ TEST_F(Bars, AFloatingTextComesBackClean) {
     EXPECT_EQ(&pool.Get(), &text);
     EXPECT_EQ(label.GetText(), "");
     EXPECT_EQ(label.GetColor(), usual);
+}
+
+TEST_F(Bars, AMissReadsInThePlayersLanguage) {
+    Start();
+    for (auto [language, word] : {std::pair{"en", "MISS"}, {"ru", "ПРОМАХ"}}) {
+        ASSERT_TRUE(Engine::Localization::SetLanguage(language));
+        FxManager::PlayEff(Effect::DodgeText, Hero().GetNode().Position(), Engine::Axis::Forward);
+        Play().Expect(word);
+        Play().Wait(1.5f);
+    }
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "hud/labels/GuideMonPositionUI.h"
 #include "hud/labels/NumEff.h"
 #include "hud/labels/PlayerNameUI.h"
+#include "hud/labels/TextEff.h"
 #include "hud/older/ActiveSkillButton.h"
 #include "hud/older/BossStatusUI.h"
 #include "hud/older/EffAttachUI.h"
@@ -114,6 +115,7 @@ void RegisterViews() {
     Register<FloatingTextsPool>("FloatingTextsPool");
     Register<GuideMonPositionUI>("GuideMonPositionUI");
     Register<NumEff>("NumEff");
+    Register<TextEff>("TextEff");
     Register<PlayerNameUI>("PlayerNameUI");
     Register<QTEButton>("QTEButton");
     Register<QTEUI>("QTEUI");
