@@ -3,6 +3,7 @@
 #include "combatants/bullets/BaseBullet.h"
 #include "combatants/monsters/kinds/Mob02_Warrior.h"
 #include "combatants/monsters/kinds/Mob04_Warrior.h"
+#include "core/defines/BulletDefine.h"
 #include "data/sets/MonsterSets.h"
 
 namespace Quoril {
@@ -96,6 +97,27 @@ TEST_F(Monsters, StoneHurtsOnlyAfterItsMarkHasGivenWarning) {
     Wait(0.3f);
     EXPECT_LT(Hp(Hero()), Plenty);
     EXPECT_THAT(Node::FindAll<BaseBullet>(), testing::IsEmpty());
+}
+
+TEST_F(Monsters, AnArrowOfFireOrIceLooksLikeItsElementAlsoFromThePool) {
+    const BaseMonster& shooter = Dummy({0, 0, 8}, Mon::Troll);
+    using Looks = std::tuple<DmgAttT, bool, bool, bool>;
+    for (const auto& [element, arrow, fire, ice] : {Looks{DmgAttT::FR, false, true, false},
+                                                    {DmgAttT::IC, false, false, true},
+                                                    {DmgAttT::None, true, false, false},
+                                                    {DmgAttT::FR, false, true, false}}) {
+        Send::SendMsg_CreateBullet(shooter.GetName(), shooter.GetName(), -Engine::Axis::Forward, {0, 0, 8},
+                                   {.bulletId = Bullet::EliteArrow, .forceDmgAttType = element});
+        Wait(0.05f);
+        const std::vector<BaseBullet*> shots = Node::FindAll<BaseBullet>();
+        ASSERT_EQ(shots.size(), 1u) << Engine::EnumName(element);
+        Node& shot = shots.front()->GetNode();
+        EXPECT_EQ(shot.FindChild("Look")->IsActive(), arrow) << Engine::EnumName(element);
+        EXPECT_EQ(shot.FindChild("Look_FR")->IsActive(), fire) << Engine::EnumName(element);
+        EXPECT_EQ(shot.FindChild("Look_IC")->IsActive(), ice) << Engine::EnumName(element);
+        // It strikes the hero, and goes back to its pool for the next round.
+        ASSERT_TRUE(WaitFor([] { return Node::FindAll<BaseBullet>().empty(); }, 3));
+    }
 }
 
 TEST_F(Monsters, SandStormChasesTheHeroAndFistsFallInAZigzag) {

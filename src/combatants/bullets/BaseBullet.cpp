@@ -43,6 +43,10 @@ void BaseBullet::OnLoaded() {
         throw Engine::Failure("a bullet needs a SphereCollider");
     if (m_MoveSpeed <= 0)
         throw Engine::Failure("m_MoveSpeed must be above 0, or the bullet would never be used up");
+    m_Look = GetNode().FindChild("Look");
+    for (std::size_t element = 0; element < m_ElementLooks.size(); ++element)
+        m_ElementLooks[element] =
+            GetNode().FindChild(fmt::format("Look_{}", Engine::EnumName(static_cast<DmgAttT>(element))));
 }
 
 void BaseBullet::Init(int uid) {
@@ -91,6 +95,17 @@ void BaseBullet::SetForceDmgInfo(DmgAttT type, float addRate, float debuffTime) 
     m_ForceDmgAttType = type;
     m_ForceDmgAddRate = addRate;
     m_ForceDebuffTime = debuffTime;
+    ShowLookOf(type);
+}
+
+void BaseBullet::ShowLookOf(DmgAttT element) {
+    const auto index = static_cast<std::size_t>(element);
+    Node* const chosen = index < m_ElementLooks.size() ? m_ElementLooks[index].Get() : nullptr;
+    for (const Ref<Node>& look : m_ElementLooks)
+        if (look)
+            look->SetActive(look.Get() == chosen);
+    if (m_Look)
+        m_Look->SetActive(!chosen);
 }
 
 // Flying and falling

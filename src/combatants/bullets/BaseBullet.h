@@ -4,6 +4,8 @@
 #include "actors/effects/ParticleGroup.h"
 #include "actors/objects/BaseActor.h"
 
+#include <array>
+
 namespace Engine {
 class SphereCollider;
 } // namespace Engine
@@ -53,6 +55,8 @@ private:
     void PlayDropHitEff(Vec3 position) const;
     void PlaceGroundMark();
     Engine::Routine DropStone();
+    /// Shows the look made for the element, where the bullet has one, and else its usual look.
+    void ShowLookOf(DmgAttT element);
 
     float m_MoveSpeed = 0;
     /// Counted from the speed, so it also runs out for a bullet that has stopped.
@@ -70,6 +74,10 @@ private:
     EffT m_EffT = EffT::PublicEffect;
     /// A child that lies on the ground below a falling bullet.
     Ref<Node> m_GroundMark;
+    /// The child "Look", and by element the children "Look_<element>" that stand in for it in a shot of that
+    /// element, such as "Look_FR" for a fire bolt.
+    Ref<Node> m_Look;
+    std::array<Ref<Node>, static_cast<std::size_t>(DmgAttT::Max)> m_ElementLooks;
 
     ParticleGroup m_PSystems;
     float m_BaseRadius = 0;
