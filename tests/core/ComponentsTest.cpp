@@ -80,6 +80,22 @@ TEST_F(CoreComponents, ALabelFollowsItsTargetAndHidesBehindTheCamera) {
     EXPECT_EQ(label.Position(), last);
 }
 
+TEST_F(CoreComponents, AFollowerWithATopMarginStaysBelowTheBarsButOtherwiseFollows) {
+    SpawnCamera();
+    Node& target = Spawn(R"({"position": [0, 1.7320508, 6]})");
+    Node& plate = *Spawn(R"({"template": "UI/Canvas", "children": [{"name": "Plate", "template": "UI/Label",
+        "with": {"size": [200, 40]}, "components": {"UITargetFollower": {"_topMargin": 120}}}]})")
+                       .FindChild("Plate");
+    plate.Get<UITargetFollower>()->SetTarget(&target);
+    Step();
+    EXPECT_THAT(plate.Position(), IsNear(Vec3(0, 768 / 4, 0), 0.5f)) << "well below the margin";
+
+    target.SetPosition({3, 20, 6});
+    Step();
+    EXPECT_NEAR(plate.Position().y, 768 / 2 - 120 - 20, 0.5f) << "its top edge at the margin";
+    EXPECT_GT(plate.Position().x, 0) << "still beside its target";
+}
+
 TEST_F(CoreComponents, OffsetsAndWaypointsIgnoreTheTurnOfTheirNode) {
     Node& root = Spawn(R"({"position": [10, 0, 5], "rotation": [0, 90, 0], "components": {"WaypointPath": {}},
         "children": [{"name": "Lamp", "position": [0, 0, 1], "components": {"KeepStartPositionOffset": {}}}]})");

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Text.h"
 
+#include <algorithm>
+
 namespace Quoril {
 
 void UITargetFollower::Describe(Engine::Type<UITargetFollower>& type) {
@@ -12,6 +14,7 @@ void UITargetFollower::Describe(Engine::Type<UITargetFollower>& type) {
     type.Field("_canvas", &UITargetFollower::_canvas);
     type.Field("_target", &UITargetFollower::_target);
     type.Field("_connectedText", &UITargetFollower::_connectedText);
+    type.Field("_topMargin", &UITargetFollower::_topMargin);
     type.Method("SetTarget", &UITargetFollower::SetTarget);
     type.Method("ClearTarget", &UITargetFollower::ClearTarget);
 }
@@ -30,12 +33,21 @@ void UITargetFollower::SetTarget(Node* target) {
 
 void UITargetFollower::OnLateUpdate(float) { Follow(); }
 
+Vec3 UITargetFollower::KeptBelowTop(Vec3 place) const {
+    const float halfHeight = Engine::Rect::Of(GetNode()).Size().y * 0.5f;
+    const float highest = Engine::Canvas::ScreenArea().max.y - *_topMargin - halfHeight;
+    return {place.x, std::min(place.y, highest), place.z};
+}
+
 void UITargetFollower::Follow() {
     const Engine::Camera* camera = _worldCamera ? _worldCamera.Get() : Engine::Camera::Main();
     if (!_target || !camera)
         return;
     const Vec3 point = camera->WorldToScreen(_target->Position());
-    GetNode().SetPosition(Engine::Canvas::ScreenToWorld(point));
+    Vec3 place = Engine::Canvas::ScreenToWorld(point);
+    if (_topMargin)
+        place = KeptBelowTop(place);
+    GetNode().SetPosition(place);
     if (_connectedText)
         _connectedText->SetEnabled(point.z > 0);
 }

@@ -25,12 +25,16 @@ public:
 
 private:
     void Follow();
+    Vec3 KeptBelowTop(Vec3 place) const;
 
     Ref<Engine::Camera> _worldCamera;
     Ref<Engine::Canvas> _canvas;
     Ref<Node> _target;
     /// Hidden while the target is behind the camera.
     Ref<Engine::Text> _connectedText;
+    /// How far below the screen's top the element's top edge stays, in reference units, so that it never slides under
+    /// the bars there. None lets it go wherever its target goes.
+    std::optional<float> _topMargin;
 };
 
 } // namespace Quoril
