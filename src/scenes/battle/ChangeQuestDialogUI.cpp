@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
 
@@ -22,6 +23,13 @@ constexpr std::string_view HeroTalker = "Heros";
 /// The hero stands on the left, mirrored.
 constexpr Vec3 TalkerPlace{418, -244, -50};
 constexpr float TalkerScale = 200;
+/// How far a speaker's weapon reaches out from its middle, so that a narrow screen moves the speaker in.
+constexpr float TalkerReach = 205;
+
+Vec3 TalkerPlaceOn(bool left) {
+    const float side = std::min(TalkerPlace.x, Engine::Canvas::ScreenArea().max.x - TalkerReach);
+    return {left ? -side : side, TalkerPlace.y, TalkerPlace.z};
+}
 
 /// Leaves of a fighter only what is seen and animated.
 void StripToPortrait(Node& talker) {
@@ -82,7 +90,7 @@ void ChangeQuestDialogUI::ShowTalker(std::string_view talker) {
 
     m_talker = &source->InstantiateInactive(&GetNode());
     StripToPortrait(*m_talker);
-    m_talker->SetLocalPosition(TalkerPlace * Vec3(isHero ? -1 : 1, 1, 1));
+    m_talker->SetLocalPosition(TalkerPlaceOn(isHero));
     m_talker->SetLocalRotation(Engine::AngleAxis(180, Engine::Axis::Up));
     m_talker->SetLocalScale(Vec3(TalkerScale));
     m_talker->SetActive(true);
