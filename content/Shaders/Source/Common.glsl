@@ -20,6 +20,7 @@ layout(std140) uniform View {
     vec4 uDepthPlane;
     vec4 uToKey, uKey, uAmbient, uSky, uRim;
     vec4 uFogColor;
+    vec4 uFogAbove;
     vec4 uFogShape;
     vec4 uPointPlaces[4];
     vec4 uPointColors[4];
@@ -30,6 +31,14 @@ float Clarity(vec3 position) {
     float depth = max(dot(uDepthPlane, vec4(position, 1.0)), 0.0);
     vec2 thickness = uFogShape.zw * depth;
     return clamp(uFogShape.x + uFogShape.y * depth, 0.0, 1.0) * exp(-thickness.x - thickness.y * thickness.y);
+}
+
+// The fog's colour in the direction of a point: the sky's, so that what fades into the distance fades into the sky
+// behind it. Engine::Sky paints the background by the same rule.
+vec3 FogColorAt(vec3 position) {
+    vec3 toPoint = position - uEye.xyz;
+    float rise = clamp(toPoint.y * inversesqrt(max(dot(toPoint, toPoint), 1e-6)) * uFogAbove.w, 0.0, 1.0);
+    return mix(uFogColor.rgb, uFogAbove.rgb, rise * (2.0 - rise));
 }
 
 #else

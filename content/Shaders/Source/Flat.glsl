@@ -7,7 +7,7 @@ VARYING vec2 vUv;
 #ifdef VERTEX
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vColor = vec4(mix(uFogColor.rgb * aColor.a, aColor.rgb, Clarity(aPosition)), aColor.a);
+    vColor = vec4(mix(FogColorAt(aPosition) * aColor.a, aColor.rgb, Clarity(aPosition)), aColor.a);
 #if TEXTURED
     vUv = aUv;
 #endif

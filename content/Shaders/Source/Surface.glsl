@@ -95,7 +95,7 @@ void main() {
     float clarity = Clarity(position);
     float free = max(glow, 0.75 * smoothstep(LightMapHeights.x, LightMapHeights.y, position.y));
     vLit = vec4(color * clarity, uSurface.x) * alpha;
-    vAdded = vec4(mix(uFogColor.rgb * uSurface.x, added, clarity) * alpha, free);
+    vAdded = vec4(mix(FogColorAt(position) * uSurface.x, added, clarity) * alpha, free);
 #if TEXTURED
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
 #endif

@@ -129,6 +129,25 @@ TEST_F(Picture, FogTakesItsShareInEveryMode) {
     }
 }
 
+TEST_F(Picture, TheSkyAndWhatFadesIntoItTurnFromTheFogsColourToTheColourAbove) {
+    m_Camera->orthographic = false;
+    m_Camera->background.reset();
+    RenderSettings::GetFog() = {.enabled = true, .color = Blue, .start = 0, .end = 1, .above = Red};
+    EXPECT_THAT(At(0, -3.5f), Shows(Blue)) << "the sky below the horizon";
+    EXPECT_THAT(At(0, 3.5f), Shows(Red)) << "the sky overhead";
+    const Vec4 horizon = At(0, 0.4f);
+    EXPECT_GT(horizon.r, 0.1f);
+    EXPECT_GT(horizon.b, 0.1f);
+
+    for (const float height : {-8.0f, 8.0f})
+        Quad({0, height, 10}, R"("color": "#00ff00")");
+    EXPECT_THAT(At(0, -1.8f), Shows(Blue)) << "lost in the fog below the horizon";
+    EXPECT_THAT(At(0, 1.8f), Shows(Red)) << "lost in the sky above it";
+
+    RenderSettings::GetFog().above.reset();
+    EXPECT_THAT(At(0, 3.5f), Shows(Blue)) << "one colour without a sky";
+}
+
 TEST_F(Picture, TheLightMapTurnsWithItsNodeAndSparesWhatGlows) {
     m_Camera->GetNode().SetPosition({0, 10, 0});
     m_Camera->GetNode().SetRotation(FromEuler({90, 0, 0}));

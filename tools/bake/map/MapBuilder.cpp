@@ -139,6 +139,7 @@ private:
         m_Interpreter.Add("fog", {"color", "range"}, [this](Call& call) {
             m_Map.lighting.fog = call.Get<glm::vec3>("color");
             m_Map.lighting.fogRange = call.Get<glm::vec2>("range");
+            m_Map.lighting.fogAbove = call.GetIfGiven<glm::vec3>("above");
         });
         m_Interpreter.Add("shade", {}, [this](Call& call) {
             const Shading old = m_Map.shading;

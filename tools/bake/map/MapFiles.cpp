@@ -57,15 +57,16 @@ json MapRoot(const Map& map, const Rectangle& lit, const std::string& lightMap) 
 
 json Lights(const Lighting& lighting) {
     json lights{{"name", "Lights_CH"}};
+    json fog{
+        {"color", Hex(lighting.fog)}, {"start", Rounded(lighting.fogRange.x)}, {"end", Rounded(lighting.fogRange.y)}};
+    if (lighting.fogAbove)
+        fog["above"] = Hex(*lighting.fogAbove);
     lights["components"]["Environment"] = {{"ambient", Hex(lighting.ambient)},
                                            {"sky", Hex(lighting.sky)},
                                            {"key", Hex(lighting.sun)},
                                            {"keyIntensity", Rounded(lighting.sunIntensity)},
                                            {"keyDirection", Triple(-lighting.towardSun)},
-                                           {"fog",
-                                            {{"color", Hex(lighting.fog)},
-                                             {"start", Rounded(lighting.fogRange.x)},
-                                             {"end", Rounded(lighting.fogRange.y)}}}};
+                                           {"fog", fog}};
     return lights;
 }
 

@@ -5,6 +5,7 @@
 #include "bake/raster/Image.h"
 
 #include <functional>
+#include <optional>
 
 namespace Bake {
 
@@ -22,6 +23,7 @@ struct Lighting {
     glm::vec3 sky{0.36f, 0.45f, 0.6f}; ///< Reaches a surface as far as it faces up.
     glm::vec3 fog;
     glm::vec2 fogRange{1e6f, 2e6f};
+    std::optional<glm::vec3> fogAbove; ///< The sky's colour overhead; without it the sky is the fog's colour.
 };
 
 class Studio {

@@ -1,5 +1,7 @@
 #include "engine/render/drawing/Atmosphere.h"
 
+#include "engine/render/drawing/Sky.h"
+
 #include "engine/render/RenderWorld.h"
 #include "engine/render/drawing/DrawList.h"
 #include "engine/render/lighting/Light.h"
@@ -63,6 +65,8 @@ Atmosphere Atmosphere::OfScene(const View& view) {
     if (const Fog& fog = RenderSettings::GetFog(); fog.enabled) {
         air.uniforms.fogColor = fog.color.ToVec4();
         air.uniforms.fogShape = ShapeOf(fog);
+        if (fog.above && !view.orthographic)
+            air.uniforms.fogAbove = {Vec3(fog.above->ToVec4()), 1 / Sky::FullHeight};
     }
     const Frustum frustum(view.viewProjection);
     RenderWorld::Lights().ForEach([&](const Light& light) {

@@ -23,6 +23,9 @@ struct Atmosphere {
         Vec4 depthPlane;
         Vec4 toKey, key, ambient, sky, rim;
         Vec4 fogColor;
+        /// The fog's colour toward the top of the sky, reached where the view rises by 1 / w (as a sine); w = 0 for
+        /// fog of one colour.
+        Vec4 fogAbove;
         /// Clarity at distance d is (x + y d) exp(-(z d) - (w d)²), which covers every mode.
         Vec4 fogShape;
         /// w is 1 over the range squared.

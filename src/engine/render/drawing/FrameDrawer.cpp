@@ -46,6 +46,13 @@ Color BackgroundOf(const Camera& camera) {
     return camera.background.value_or(camera.target ? Color::Clear() : RenderSettings::GetFog().color);
 }
 
+/// A camera of the scene that shows the fog as its background, where the fog has a colour above.
+bool SeesSky(const Camera& camera) {
+    const Fog& fog = RenderSettings::GetFog();
+    return !camera.background && !camera.target && !camera.orthographic && !camera.studio && fog.enabled &&
+           fog.above.has_value();
+}
+
 } // namespace
 
 Bitmap FrameDrawer::Capture() {
@@ -126,9 +133,13 @@ void FrameDrawer::DrawCamera(const Camera& camera, const Device::Target& target)
     m_List.Finish();
 
     m_Device.Aim(target, camera.PixelRect(), camera.PixelRect());
-    if (camera.clear == Camera::Clear::Color)
+    if (camera.clear == Camera::Clear::Color) {
         m_Device.Clear(BackgroundOf(camera));
-    else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
+        if (SeesSky(camera)) {
+            m_Sky.Fill(view, RenderSettings::GetFog());
+            m_Device.DrawSky(m_Sky.Vertices(), m_Sky.Indices());
+        }
+    } else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
         m_Device.Clear(std::nullopt);
     m_Device.SetAtmosphere(camera.studio ? Atmosphere::Studio(view) : Atmosphere::OfScene(view));
     m_Device.Draw(m_List);

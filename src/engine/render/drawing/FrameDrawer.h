@@ -1,6 +1,7 @@
 /// Draws one picture: first the cameras that fill textures, then the other cameras and the overlays by depth.
 #pragma once
 
+#include "engine/render/drawing/Sky.h"
 #include "engine/render/gpu/Device.h"
 #include "engine/render/overlay/OverlayPainter.h"
 
@@ -31,6 +32,7 @@ private:
 
     Device m_Device;
     DrawList m_List;
+    Sky m_Sky;
     /// It only grows, so that the painters keep their memory.
     std::vector<Painting> m_Paintings;
     unsigned m_Picture = 0;

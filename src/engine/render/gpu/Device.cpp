@@ -55,7 +55,7 @@ bool Device::DrawsInSoftware() {
                                [](const char* name) { return DriverName().find(name) != std::string_view::npos; });
 }
 
-Device::Device() : m_FlatShader(Shader::Find("Internal/Flat")) {
+Device::Device() : m_FlatShader(Shader::Find("Internal/Flat")), m_SkyShader(Shader::Find("Internal/Sky")) {
     // Every program writes premultiplied colour, so one blend function serves paint and light alike.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -125,6 +125,16 @@ void Device::DrawOverlay(const Texture* texture, std::span<const std::uint32_t> 
     glDisable(GL_DEPTH_TEST);
     m_Overlay.SetIndices(indices);
     DrawFlat(texture, true, {0, static_cast<std::uint32_t>(indices.size())});
+}
+
+void Device::DrawSky(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    m_Sky.SetVertices(vertices);
+    m_Sky.SetIndices(indices);
+    GpuShader::Use(*m_SkyShader, {});
+    DrawPart({0, static_cast<std::uint32_t>(indices.size())});
 }
 
 void Device::DrawMesh(const DrawList& list, const DrawList::Item& item) {

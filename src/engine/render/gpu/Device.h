@@ -32,6 +32,8 @@ public:
     void Draw(const DrawList& list);
     void SetOverlayVertices(std::span<const FlatVertex> vertices) { m_Overlay.SetVertices(vertices); }
     void DrawOverlay(const Texture* texture, std::span<const std::uint32_t> indices);
+    /// Paints the background: vertices in clip space, which nothing drawn later is hidden by.
+    void DrawSky(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
 
     /// What was drawn since the last call.
     FrameStats TakeStats();
@@ -42,9 +44,9 @@ private:
     void DrawPart(Mesh::Part part);
 
     GlContext m_Context;
-    Asset<Shader> m_FlatShader;
+    Asset<Shader> m_FlatShader, m_SkyShader;
     GlBuffer m_ViewBlock;
-    GpuStream m_Flat, m_Overlay;
+    GpuStream m_Flat, m_Overlay, m_Sky;
     bool m_InSoftware = DrawsInSoftware();
     int m_TrianglesAtFlush = 0;
     bool m_UpsideDown = false;

@@ -9,9 +9,10 @@ Fog ReadFog(const Reader& reader) {
     const Fog usual;
     if (reader.IsNull())
         return usual;
-    reader.AllowOnly({"enabled", "mode", "color", "density", "start", "end"});
+    reader.AllowOnly({"enabled", "mode", "color", "density", "start", "end", "above"});
     return {reader.Get("enabled", true),          reader.Get("mode", usual.mode),   reader.Get("color", usual.color),
-            reader.Get("density", usual.density), reader.Get("start", usual.start), reader.Get("end", usual.end)};
+            reader.Get("density", usual.density), reader.Get("start", usual.start), reader.Get("end", usual.end),
+            reader.Get("above", usual.above)};
 }
 
 } // namespace

@@ -20,6 +20,9 @@ struct Fog {
     float density = 0.02f;
     /// For the linear mode.
     float start = 10, end = 40;
+    /// The colour that the sky turns toward its top, where a low camera sees it. Without one the background is the
+    /// fog's colour alone.
+    std::optional<Color> above;
 };
 
 struct Lighting {
