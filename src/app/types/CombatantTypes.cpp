@@ -8,6 +8,7 @@
 #include "combatants/bullets/MonsterBullet.h"
 #include "combatants/heroes/FadeIn.h"
 #include "combatants/heroes/HeroBlur.h"
+#include "combatants/heroes/HeroSilhouette.h"
 #include "combatants/heroes/JobAICtrls.h"
 #include "combatants/heroes/archer/Archer.h"
 #include "combatants/heroes/archer/ArcherCtrl.h"
@@ -47,6 +48,7 @@ void RegisterHeroes() {
     Register<HeroFBX>("HeroFBX");
     Register<HeroBlur>("HeroBlur");
     Register<FadeIn>("FadeIn");
+    Register<HeroSilhouette>("HeroSilhouette");
     Register<WarriorCtrl>("WarriorCtrl");
     Register<ArcherCtrl>("ArcherCtrl");
     Register<WizardCtrl>("WizardCtrl");

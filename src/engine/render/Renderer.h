@@ -37,6 +37,10 @@ public:
 
     /// The material that draws a part of the mesh; null if the renderer has none.
     const Material* MaterialFor(std::size_t part) const;
+    /// A second material for every part of a mesh, such as one with a hidden shader that shows a silhouette where
+    /// something stands before the renderer; null for none.
+    const Material* Behind() const { return m_Behind.get(); }
+    void SetBehind(Asset<Material> material) { m_Behind = std::move(material); }
 
     /// Adds what the list's view sees of the renderer.
     virtual void Submit(DrawList& list) = 0;
@@ -60,6 +64,7 @@ private:
     Material& FirstMaterial();
 
     std::vector<Slot> m_Materials;
+    Asset<Material> m_Behind;
     Color m_Tint;
     /// Counts the changes of mesh and materials.
     unsigned m_Edits = 0;

@@ -83,6 +83,20 @@ TEST_F(Picture, NearHidesFarAndOnlyFrontsShow) {
     EXPECT_THAT(At(-2, -2), Shows(Blue)) << "a mirrored mesh keeps its front";
 }
 
+TEST_F(Picture, ASilhouetteShowsOnlyWhereSomethingHidesItsRenderer) {
+    Quad({0, 0, 0}, R"("color": "#ff0000")");
+    MeshRenderer& hidden = Quad({1, 0, 1}, R"("color": "#00ff00", "queue": 2002)");
+    auto silhouette = std::make_shared<Material>("Custom/Silhouette");
+    silhouette->SetColor("_OutlineColor", Blue);
+    silhouette->SetQueue(2001);
+    hidden.SetBehind(silhouette);
+    const Vec4 hiddenPart = At(0.5f, 0);
+    EXPECT_GT(hiddenPart.b, 0.1f) << "seen through the red";
+    EXPECT_GT(hiddenPart.r, 0.8f);
+    EXPECT_THAT(At(1.5f, 0), Shows(Green)) << "in plain sight it is itself";
+    EXPECT_THAT(At(-0.5f, 0), Shows(Red));
+}
+
 TEST_F(Picture, MaterialsBlendOverWhatIsBehind) {
     Quad({0, 0, 0}, R"("color": "#0000ff")");
     const std::tuple<const char*, float, Color> cases[] = {
@@ -102,10 +116,13 @@ TEST_F(Picture, MaterialsBlendOverWhatIsBehind) {
 
 TEST_F(Picture, EveryShippedShaderDraws) {
     for (const std::string& path : Resources::List<Shader>()) {
-        Node& node = Quad({}, fmt::format(R"("shader": "{}", "texture": "Textures/Effects/Blob")",
-                                          Resources::Load<Shader>(path)->name))
-                         .GetNode();
+        const Asset<Shader> shader = Resources::Load<Shader>(path);
+        Node& node =
+            Quad({}, fmt::format(R"("shader": "{}", "texture": "Textures/Effects/Blob")", shader->name)).GetNode();
         Spawn(R"({ "components": { "Light": {}, "LightMapArea": { "texture": "Textures/Effects/Blob" } } })", &node);
+        // A hidden shader needs something before it, which the silhouette's own test gives.
+        if (shader->hidden)
+            Quad({0, 0, -1}, R"("color": "#ff0000")", &node);
         EXPECT_GT(At(0, 0).r, 0.1f) << path;
         node.Destroy();
     }

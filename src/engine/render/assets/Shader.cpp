@@ -23,7 +23,7 @@ Vec4 Shader::Property::ReadValue(const Reader& reader) {
 Asset<Shader> Shader::Load(const ResourceFile& file) {
     const Document document(file);
     const Reader root = document.Root();
-    root.AllowOnly({"sources", "switches", "blend", "twoSided", "unlit", "properties"});
+    root.AllowOnly({"sources", "switches", "blend", "twoSided", "unlit", "hidden", "properties"});
     const auto shader = std::make_shared<Shader>();
     shader->name = file.path.starts_with(Folder) ? file.path.substr(Folder.size()) : file.path;
     for (const std::string& name : root.Get("switches", std::vector<std::string>()))
@@ -34,6 +34,7 @@ Asset<Shader> Shader::Load(const ResourceFile& file) {
     shader->blend = root.Get("blend", Blend::Opaque);
     shader->twoSided = root.Get("twoSided", false);
     shader->unlit = root.Get("unlit", false);
+    shader->hidden = root.Get("hidden", false);
     if (const std::optional<Reader> properties = root.Find("properties"))
         for (const auto& [name, value] : properties->Members())
             shader->properties.push_back({std::string(name), Property::ReadValue(value)});

@@ -45,6 +45,9 @@ public:
     bool twoSided = false;
     /// It shows only texture times colour, so that small meshes which use it can share a draw call.
     bool unlit = false;
+    /// It shows only where something nearer hides the surface, and leaves the depth alone: a silhouette that is seen
+    /// through whatever stands before it.
+    bool hidden = false;
     /// The uniforms that a material can set, with their defaults.
     std::vector<Property> properties;
 

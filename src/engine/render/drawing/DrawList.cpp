@@ -79,6 +79,8 @@ void DrawList::AddMesh(const Renderer& renderer, const Mesh& mesh, const Mat4& w
             AddPart(*material, renderer.Tint(), mesh, mesh.GetPart(part), world);
         else if (Add(*material, renderer.Tint(), nullptr, world * Vec4(mesh.GetBounds().Center(), 1)))
             AddFlatMesh(mesh, mesh.GetPart(part), world, Color::White());
+        if (const Material* behind = renderer.Behind())
+            AddPart(*behind, renderer.Tint(), mesh, mesh.GetPart(part), world);
     }
     for (Item& item : std::span(m_Items).subspan(firstItem)) {
         item.firstJoint = firstJoint;

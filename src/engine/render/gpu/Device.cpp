@@ -109,8 +109,10 @@ void Device::Draw(const DrawList& list) {
         const Material& material = *item.material;
         Switch(GL_BLEND, item.blend != Blend::Opaque);
         Switch(GL_DEPTH_TEST, material.Queue() < RenderQueue::OverScene);
+        const bool hidden = material.GetShader().hidden;
+        glDepthFunc(hidden ? GL_GREATER : GL_LEQUAL);
         // A solid that fades still hides its own far side.
-        glDepthMask(material.GetBlend() == Blend::Opaque);
+        glDepthMask(material.GetBlend() == Blend::Opaque && !hidden);
         if (item.mesh) {
             DrawMesh(list, item);
         } else {
