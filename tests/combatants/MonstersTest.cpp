@@ -1,10 +1,12 @@
 #include "combatants/Arena.h"
 
+#include "actors/effects/BaseEff.h"
 #include "combatants/bullets/BaseBullet.h"
 #include "combatants/monsters/kinds/Mob02_Warrior.h"
 #include "combatants/monsters/kinds/Mob04_Warrior.h"
 #include "core/defines/BulletDefine.h"
 #include "data/sets/MonsterSets.h"
+#include "engine/render/Renderer.h"
 
 namespace Quoril {
 namespace {
@@ -117,6 +119,22 @@ TEST_F(Monsters, AnArrowOfFireOrIceLooksLikeItsElementAlsoFromThePool) {
         EXPECT_EQ(shot.FindChild("Look_IC")->IsActive(), ice) << Engine::EnumName(element);
         // It strikes the hero, and goes back to its pool for the next round.
         ASSERT_TRUE(WaitFor([] { return Node::FindAll<BaseBullet>().empty(); }, 3));
+    }
+}
+
+TEST_F(Monsters, ABossTintsItsStonesInItsOwnColoursButLeavesTheWarningRed) {
+    const BaseMonster& boss = Dummy({0, 0, 8}, Mon::Troll);
+    ASSERT_NE(boss.GetEffTint(), Color::White()) << "the troll has colours of its own";
+    for (int round = 0; round < 2; ++round) {
+        Send::SendMsg_CreateBullet(boss.GetName(), boss.GetName(), Engine::Axis::Up, {}, {.bulletId = 1}, 0.1f);
+        Wait(0.2f);
+        const std::vector<BaseEff*> effects = Node::FindAll<BaseEff>();
+        const auto mark = std::ranges::find_if(
+            effects, [](const BaseEff* eff) { return eff->GetNode().FindChild("Countdown") != nullptr; });
+        ASSERT_NE(mark, effects.end());
+        EXPECT_EQ((*mark)->GetNode().FindChild("Stone")->Get<Engine::Renderer>()->Tint(), boss.GetEffTint());
+        EXPECT_EQ((*mark)->GetNode().FindChild("Mark")->Get<Engine::Renderer>()->Tint(), Color::White());
+        Wait(2);
     }
 }
 

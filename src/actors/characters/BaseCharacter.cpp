@@ -42,6 +42,7 @@ constexpr std::array<Bonus, 6> Bonuses{{
 void BaseCharacter::Describe(Engine::Type<BaseCharacter>& type) {
     type.Field("m_MPoint", &BaseCharacter::m_MPoint);
     type.Field("m_TeamId", &BaseCharacter::m_TeamId);
+    type.Field("m_EffTint", &BaseCharacter::m_EffTint);
     type.Method("SetLevel", &BaseCharacter::SetLevel);
     type.Method("SetTeamId", &BaseCharacter::SetTeamId);
 }
@@ -217,6 +218,7 @@ void BaseCharacter::FireBullet(const MsgFields::Shot& shot, Vec3 pos, Vec3 dir, 
     bullet->SetAttackedEffTime(shot.attackedEffTime);
     bullet->SetAttackerType(shot.attackerType);
     bullet->SetAttackerSkillId(shot.attackerSkillId);
+    bullet->SetEffTint(m_EffTint);
     if (shot.forceDmgAttType != DmgAttT::None)
         bullet->SetForceDmgInfo(shot.forceDmgAttType, shot.forceDmgAddRate, shot.forceDebuffTime);
 }

@@ -78,6 +78,8 @@ public:
 
     /// Characters of one team do not hit each other.
     int GetTeamId() const { return m_TeamId; }
+    /// What the character's own skill effects and shots are tinted with, such as a boss's in its land's colours.
+    Color GetEffTint() const { return m_EffTint; }
     void SetTeamId(int teamId) { m_TeamId = teamId; }
     /// 0, 1, 2 ... since the last Enable.
     int GetBulletUid() { return m_BulletUidCount++; }
@@ -133,6 +135,7 @@ protected:
 
     CharStat m_Stat;
     int m_TeamId = 0;
+    Color m_EffTint = Color::White();
     bool m_bMute = false;
     Vec3 m_MoveDirection{0};
     Vec3 m_MoveToPos{0};

@@ -25,12 +25,14 @@ void BaseEff::Describe(Engine::Type<BaseEff>& type) {
     type.Field("m_IsBillboard", &BaseEff::m_IsBillboard);
     type.Field("m_EffT", &BaseEff::m_EffT);
     type.Field("m_EffScale", &BaseEff::m_EffScale);
+    type.Field("m_KeepColor", &BaseEff::m_KeepColor);
     type.Method("SetLifeTimeMax", &BaseEff::SetLifeTimeMax);
 }
 
 void BaseEff::Init(int uid) {
     BaseActor::Init(uid);
     m_PSystems.Collect(GetNode());
+    m_Tinted.Collect(GetNode(), m_KeepColor);
     m_animators = Collect<Engine::Animator>(GetNode());
     m_Animations = Collect<Engine::ClipPlayer>(GetNode());
 }
@@ -38,6 +40,7 @@ void BaseEff::Init(int uid) {
 void BaseEff::Enable(Vec3 pos) {
     BaseActor::Enable(pos);
     SetEffScale(m_EffScale);
+    SetTint(Color::White());
     m_PSystems.Play();
     for (const auto& player : m_animators)
         player->Play(player->GetNode().Name());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actors/effects/ParticleGroup.h"
+#include "actors/effects/TintedParts.h"
 #include "actors/objects/BaseActor.h"
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
     void SetEffScale(float scale) { m_PSystems.SetScale(scale); }
     void ReStart() { m_PSystems.Play(); }
     void Pause() { m_PSystems.Stop(); }
+    /// Tints the effect for this showing, as a boss tints its skills in its own colours; each showing starts white.
+    void SetTint(Color tint) const { m_Tinted.SetTint(tint); }
 
     /// The family of pools that the effect was issued from.
     EffT GetEffT() const { return m_EffT; }
@@ -45,6 +48,9 @@ private:
     bool m_IsBillboard = false;
     float m_EffScale = 1;
     ParticleGroup m_PSystems;
+    /// Parts that no tint reaches, such as a warning's red.
+    std::vector<Ref<Node>> m_KeepColor;
+    TintedParts m_Tinted;
     std::vector<Ref<Engine::Animator>> m_animators;
     std::vector<Ref<Engine::ClipPlayer>> m_Animations;
 };

@@ -1,6 +1,7 @@
 #include "combatants/bullets/BaseBullet.h"
 
 #include "actors/characters/BaseCharacter.h"
+#include "actors/effects/BaseEff.h"
 #include "actors/effects/FxManager.h"
 #include "actors/messages/SendObjMsgHelper.h"
 #include "actors/sound/SoundManager.h"
@@ -52,6 +53,7 @@ void BaseBullet::OnLoaded() {
 void BaseBullet::Init(int uid) {
     BaseActor::Init(uid);
     m_PSystems.Collect(GetNode());
+    m_Tinted.Collect(GetNode(), std::span(&m_GroundMark, 1));
     m_BaseRadius = m_SphereCol->Radius();
 }
 
@@ -62,6 +64,7 @@ void BaseBullet::Enable(Vec3 pos) {
     m_AttackerType = AttackerT::MonSkill;
     m_HeroSkillID = SkillID::None;
     SetForceDmgInfo(DmgAttT::None, 0, 0);
+    SetEffTint(Color::White());
     m_CurPierceCount = 0;
     m_AttackedObjs.clear();
     m_bLanded = false;
@@ -96,6 +99,11 @@ void BaseBullet::SetForceDmgInfo(DmgAttT type, float addRate, float debuffTime) 
     m_ForceDmgAddRate = addRate;
     m_ForceDebuffTime = debuffTime;
     ShowLookOf(type);
+}
+
+void BaseBullet::SetEffTint(Color tint) {
+    m_EffTint = tint;
+    m_Tinted.SetTint(tint);
 }
 
 void BaseBullet::ShowLookOf(DmgAttT element) {
@@ -140,7 +148,7 @@ Engine::Routine BaseBullet::DropStone() {
     co_await Engine::Seconds(StoneDelay);
     PlaceAt(spot);
     m_SphereCol->SetEnabled(true);
-    FxManager::PlayEff(Effect::DropStone, spot, m_Direction);
+    TintEff(FxManager::PlayEff(Effect::DropStone, spot, m_Direction));
     SoundManager::PlaySnd(m_DropHitSndId, GetNode());
 }
 
@@ -157,9 +165,14 @@ void BaseBullet::Land() {
         CameraCues::Shake(CameraCues::SmallShake);
 }
 
+void BaseBullet::TintEff(Node* effect) const {
+    if (const BaseEff* eff = effect ? effect->Get<BaseEff>() : nullptr)
+        eff->SetTint(m_EffTint);
+}
+
 void BaseBullet::PlayDropHitEff(Vec3 position) const {
     if (m_DropHitEffId >= 0)
-        FxManager::PlayEff(m_DropHitEffId, position, m_Direction, 0, m_EffT);
+        TintEff(FxManager::PlayEff(m_DropHitEffId, position, m_Direction, 0, m_EffT));
 }
 
 void BaseBullet::PlaceGroundMark() {

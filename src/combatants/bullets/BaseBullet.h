@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actors/effects/ParticleGroup.h"
+#include "actors/effects/TintedParts.h"
 #include "actors/objects/BaseActor.h"
 
 #include <array>
@@ -32,6 +33,8 @@ public:
     void SetAttackerType(AttackerT attackerType) { m_AttackerType = attackerType; }
     void SetAttackerSkillId(SkillID skillId) { m_HeroSkillID = skillId; }
     void SetForceDmgInfo(DmgAttT type, float addRate, float debuffTime);
+    /// Tints the bullet and the effects of its landing, but not its ground mark, which warns.
+    void SetEffTint(Color tint);
 
     const std::string& GetShooter() const { return m_Shooter; }
     int GetCtrlId() const { return m_CtrlId; }
@@ -53,6 +56,7 @@ private:
     void SetOff();
     void Land();
     void PlayDropHitEff(Vec3 position) const;
+    void TintEff(Node* effect) const;
     void PlaceGroundMark();
     Engine::Routine DropStone();
     /// Shows the look made for the element, where the bullet has one, and else its usual look.
@@ -80,6 +84,8 @@ private:
     std::array<Ref<Node>, static_cast<std::size_t>(DmgAttT::Max)> m_ElementLooks;
 
     ParticleGroup m_PSystems;
+    TintedParts m_Tinted;
+    Color m_EffTint = Color::White();
     float m_BaseRadius = 0;
 
     // One shot

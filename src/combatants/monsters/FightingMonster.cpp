@@ -1,5 +1,6 @@
 #include "combatants/monsters/FightingMonster.h"
 
+#include "actors/effects/BaseEff.h"
 #include "actors/effects/FxManager.h"
 #include "actors/rules/PlayerHelper.h"
 #include "combatants/Contacts.h"
@@ -75,8 +76,11 @@ void FightingMonster::PlaySkillCues(const MonsterSkill& skill) const {
 void FightingMonster::Swing(RangeAttackSkill& skill, int effId) {
     skill.SetOpen(true);
     PlaySnd(skill.m_HitSndId);
-    if (Node* effect = effId >= 0 ? FxManager::PlayEff(effId, Position(), m_Direction, 0, EffT::HeroEffect) : nullptr)
+    if (Node* effect = effId >= 0 ? FxManager::PlayEff(effId, Position(), m_Direction, 0, EffT::HeroEffect) : nullptr) {
         effect->Call("Look", m_Direction);
+        if (const BaseEff* eff = effect->Get<BaseEff>())
+            eff->SetTint(m_EffTint);
+    }
 }
 
 void FightingMonster::OnSkillOff() {

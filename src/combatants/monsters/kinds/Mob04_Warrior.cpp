@@ -1,5 +1,6 @@
 #include "combatants/monsters/kinds/Mob04_Warrior.h"
 
+#include "actors/effects/BaseEff.h"
 #include "combatants/CameraCues.h"
 #include "combatants/monsters/MonsterSkill.h"
 #include "combatants/monsters/controllers/MobCtrl04_Warrior.h"
@@ -45,8 +46,11 @@ void Mob04_Warrior::OnSkillOn() {
         CameraCues::Shake(CameraCues::Jolt);
         return Swing(*m_RangeAttackSkill_0, m_RangeAttackSkill_0->m_HitEffId);
     case Storm:
-        if (Node* whirl = PlayEff(Effect::SandBossSkill1, Position()))
+        if (Node* whirl = PlayEff(Effect::SandBossSkill1, Position())) {
             whirl->SetParent(&GetNode());
+            if (const BaseEff* eff = whirl->Get<BaseEff>())
+                eff->SetTint(m_EffTint);
+        }
         return Swing(*m_RangeAttackSkill_1, Effect::None);
     case Punch:
         CameraCues::Shake(CameraCues::Jolt);
