@@ -135,10 +135,8 @@ void FrameDrawer::DrawCamera(const Camera& camera, const Device::Target& target)
     m_Device.Aim(target, camera.PixelRect(), camera.PixelRect());
     if (camera.clear == Camera::Clear::Color) {
         m_Device.Clear(BackgroundOf(camera));
-        if (SeesSky(camera)) {
-            m_Sky.Fill(view, RenderSettings::GetFog());
+        if (SeesSky(camera) && m_Sky.Fill(view, RenderSettings::GetFog()))
             m_Device.DrawSky(m_Sky.Vertices(), m_Sky.Indices());
-        }
     } else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
         m_Device.Clear(std::nullopt);
     m_Device.SetAtmosphere(camera.studio ? Atmosphere::Studio(view) : Atmosphere::OfScene(view));

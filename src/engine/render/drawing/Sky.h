@@ -17,8 +17,9 @@ public:
     /// How high a view must rise above the horizon, as the sine of its angle, to reach the colour above.
     static constexpr float FullHeight = 0.25f;
 
-    /// Lays the bands over the whole view, in clip space.
-    void Fill(const View& view, const Fog& fog);
+    /// Lays the bands over the whole view, in clip space. False when the whole view lies below the horizon, where the
+    /// background's colour already is the sky's.
+    bool Fill(const View& view, const Fog& fog);
 
     std::span<const FlatVertex> Vertices() const { return m_Vertices; }
     std::span<const std::uint32_t> Indices() const { return m_Indices; }
