@@ -5,6 +5,7 @@
 #include "engine/render/assets/Material.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/widgets/Joystick.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/BattleTest.h"
 #include "scenes/battle/IfTowerStageManager.h"
 #include "scenes/props/GameCoin.h"
@@ -106,6 +107,32 @@ TEST_F(Triggers, BossesAreIntroducedInTurnAndTheLastOnesFallEndsTheStage) {
     EXPECT_FALSE(IsAtResult());
     Play().Wait(0.5f);
     EXPECT_TRUE(IsAtResult());
+}
+
+TEST_F(Triggers, TheBossBarNamesWhoeverEntersAndThenWhoeverStillStands) {
+    WriteZones({Wave("Troll", Troll, 1, "BOSS") + "," + Wave("Knight", Knight, 1, "BOSS") +
+                R"(, { "template": "Triggers/BossFight" })"});
+    Start();
+    for (const char* trigger : {"Troll", "Knight", "BossFight"})
+        Fire(trigger);
+    const std::vector<BaseMonster*> bosses = Living();
+    ASSERT_EQ(bosses.size(), 2u);
+    const auto shown = [] {
+        const Node* bar = Node::Find("UI Root/Canvas/BossBar");
+        return bar && bar->IsActive()
+                   ? Node::Find("UI Root/Canvas/BossBar/Details/Name")->Get<Engine::Text>()->GetText()
+                   : std::string();
+    };
+    const auto nameOf = [](const BaseMonster* boss) { return Engine::Localization::Translate(boss->GetDspName()); };
+    ASSERT_NE(nameOf(bosses[0]), nameOf(bosses[1]));
+    Play().Wait(1);
+    EXPECT_EQ(shown(), nameOf(bosses[0]));
+    Play().Wait(3);
+    EXPECT_EQ(shown(), nameOf(bosses[1]));
+    Play().Wait(3);
+    bosses[1]->ForceDead();
+    Play().Wait(0.5f);
+    EXPECT_EQ(shown(), nameOf(bosses[0]));
 }
 
 TEST_F(Triggers, ABossFightWithoutABossIsWon) {

@@ -21,6 +21,11 @@ void BossHealthBar::SetTarget(BaseCharacter& character) {
     }
 }
 
+bool BossHealthBar::ShowsLivingBoss() const {
+    const auto* boss = dynamic_cast<const BaseMonster*>(Character.Get());
+    return boss && !boss->IsKilled() && boss->GetStatusBase(BaseStatT::HP) > 0 && GetNode().IsActiveSelf();
+}
+
 void BossHealthBar::StatChanged(float newValue) {
     if (newValue <= 0)
         GetNode().SetActive(false);

@@ -12,6 +12,8 @@ public:
     static void Describe(Engine::Type<BossHealthBar>& type);
 
     void SetTarget(BaseCharacter& character) override;
+    /// Whether the bar is up for a boss that still stands.
+    bool ShowsLivingBoss() const;
 
 protected:
     void StatChanged(float newValue) override;

@@ -12,6 +12,7 @@
 #include "engine/scene/Type.h"
 #include "hud/UIHelper.h"
 #include "hud/UIManager.h"
+#include "hud/bars/BossHealthBar.h"
 #include "hud/labels/GuideMonPositionUI.h"
 #include "scenes/BattleManager.h"
 #include "scenes/camera/GameCamera.h"
@@ -82,6 +83,7 @@ void BossClearCheckTrig::BossSpawn_Enter() {
 
     BaseMonster& boss = *m_BossMons[m_CurBossMonIdx++];
     boss.ChangeState(BaseMonster::eState::Advent);
+    UIHelper::AddMonStatusUI(boss);
     PlayerHelper::SetCameraChaseTarget(boss.GetNode(), false);
     if (GameCamera* camera = GameCamera::Main()) {
         camera->SetFocusIn(boss.GetNode(), boss.GetDirection(), EntranceCameraHeight);
@@ -111,8 +113,14 @@ void BossClearCheckTrig::StartFight() {
 }
 
 void BossClearCheckTrig::Check_Update() {
-    if (std::ranges::any_of(ObjectManager::m_Monsters, IsLivingBoss))
+    const auto living = std::ranges::find_if(ObjectManager::m_Monsters, IsLivingBoss);
+    if (living != ObjectManager::m_Monsters.end()) {
+        // When one of two falls, the bar goes over to the other.
+        BossHealthBar* bar = UIManager::m_BossHealthBar;
+        if (bar && !bar->ShowsLivingBoss() && (*living)->GetStatusBase(BaseStatT::HP) > 0)
+            UIHelper::AddMonStatusUI(**living);
         return;
+    }
     FxManager::PlayHeroSkillEff();
     SoundManager::StopBGM();
     ChangeState(eState::TimeSlow);
