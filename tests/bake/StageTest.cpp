@@ -70,6 +70,14 @@ TEST_F(StageTest, NoMonsterCanBeLeftBehindAGateThatShuts) {
     EXPECT_FALSE(nodes.contains("Exit"));
 }
 
+TEST_F(StageTest, ABossMetOnTheWayMakesAnEntranceAndTheStageGoesOn) {
+    auto nodes = FirstZone("zone Road { fight C { circle king; circle imp } }; End");
+    EXPECT_THAT(Fires(nodes["C"]), ElementsAre("../C1Group1", "../C1Group2", "../C1Entrance", "../C1Down"));
+    EXPECT_EQ(nodes["C1Entrance"]["template"], "Triggers/BossFight");
+    EXPECT_EQ(nodes["C1Entrance"]["with"]["ends"], false);
+    EXPECT_THAT(Fires(nodes["C1Down"]), ElementsAre("../Exit"));
+}
+
 TEST_F(StageTest, AnAmbushBeginsBeforeTheSideWayOut) {
     const json trigger = FirstZone("zone Road { ambush A { circle imp } }; End")["A"];
     EXPECT_LT(trigger["position"][2], 14 - 2.2);

@@ -135,6 +135,24 @@ TEST_F(Triggers, TheBossBarNamesWhoeverEntersAndThenWhoeverStillStands) {
     EXPECT_EQ(shown(), nameOf(bosses[0]));
 }
 
+TEST_F(Triggers, ABossFightThatDoesNotEndTheStageOnlyStagesTheEntrance) {
+    WriteZones({Wave("Boss", Troll, 1, "BOSS") +
+                R"(, { "name": "Entrance", "template": "Triggers/BossFight", "with": { "ends": false } })"});
+    Start();
+    Fire("Boss");
+    Fire("Entrance");
+    BaseMonster& boss = *Living().front();
+    Play().Wait(1);
+    EXPECT_FALSE(boss.IsCtrlAwake());
+    Play().Wait(2.5f);
+    EXPECT_TRUE(boss.IsCtrlAwake());
+    boss.ForceDead();
+    Play().Wait(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(PlayerHelper::IsStageClear());
+    EXPECT_FALSE(IsAtResult());
+}
+
 TEST_F(Triggers, ABossFightWithoutABossIsWon) {
     WriteZones({Wave("Boss", 9999, 1, "BOSS") + R"(, { "template": "Triggers/BossFight" })"});
     const Log::Capture log;

@@ -54,6 +54,7 @@ void HoldTheFight(bool hold) {
 void BossClearCheckTrig::Describe(Engine::Type<BossClearCheckTrig>& type) {
     type.Field("m_InitState", &BossClearCheckTrig::m_InitState);
     type.Field("m_BossCamAniName", &BossClearCheckTrig::m_BossCamAniName);
+    type.Field("m_EndsStage", &BossClearCheckTrig::m_EndsStage);
 }
 
 void BossClearCheckTrig::Init() {
@@ -121,6 +122,8 @@ void BossClearCheckTrig::Check_Update() {
             UIHelper::AddMonStatusUI(**living);
         return;
     }
+    if (!m_EndsStage)
+        return ChangeState(eState::Sleep);
     FxManager::PlayHeroSkillEff();
     SoundManager::StopBGM();
     ChangeState(eState::TimeSlow);

@@ -1,4 +1,5 @@
 /// Stages the boss fight: each boss's entrance, the slow motion when the last falls, the victory, and the stage's end.
+/// A fight that does not end the stage has the entrances only.
 #pragma once
 
 #include "scenes/triggers/ClearCheckTrig.h"
@@ -30,6 +31,8 @@ private:
     eState m_InitState = eState::Sleep;
     /// The camera's move during an entrance; may be empty.
     std::string m_BossCamAniName;
+    /// Off where the stage goes on after these bosses: then their fall only ends the watch.
+    bool m_EndsStage = true;
 
     std::vector<Ref<BaseMonster>> m_BossMons;
     /// The next to be introduced.

@@ -2,6 +2,7 @@
 
 #include "bake/map/TemplateJson.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Bake {
@@ -154,6 +155,11 @@ private:
             const std::string name = fmt::format("{}{}", site.name, number);
             const Wave& wave = fight.waves[number - 1];
             json groups = AddWave(name, wave);
+            // A boss met on the way makes its entrance as one at the end does.
+            const bool bringsBoss =
+                std::ranges::any_of(wave.groups, [](const Group& group) { return group.grade == "BOSS"; });
+            if (!fight.isFinal && bringsBoss)
+                groups.push_back(Add(name + "Entrance", "Triggers/BossFight", {}, {{"ends", false}}));
             if (!fight.isFinal)
                 groups.push_back(
                     Add(name + "Down", "Triggers/Cleared", {}, {{"fires", fires}, {"delay", Rounded(delay)}}));
