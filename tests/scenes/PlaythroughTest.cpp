@@ -2,6 +2,7 @@
 #include "engine/runtime/Application.h"
 #include "playtest/bot/Bot.h"
 #include "scenes/BattleTest.h"
+#include "scenes/props/TreasureBoxTrig.h"
 
 #include <set>
 
@@ -46,6 +47,26 @@ TEST_P(FirstStage, IsClearedByTouchAndEndsUpInTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(As, FirstStage, testing::ValuesIn(PlayableJobs),
+                         [](const auto& row) { return std::string(Engine::EnumName(row.param)); });
+
+class Treasure : public BattleTest, public testing::WithParamInterface<JobType> {};
+
+// One who shoots aims by himself, so a box that lies aside is opened only once the hero has turned to it.
+TEST_P(Treasure, TheBotOpensAChestBesideTheHero) {
+    // A box of its own for each, since an opened one stays gone.
+    WriteZones(
+        {fmt::format(R"({{ "name": "Box", "template": "Props/Chest", "position": [1.3, 0, 1.6], "rotation": [0, 180, 0],
+                                  "with": {{ "id": {} }} }})",
+                     900 + Index(GetParam()))});
+    Playtest::StartBattle(Play(), GetParam(), 0, 30);
+    Play().Step();
+    const auto* box = Node::Find("Box")->Get<TreasureBoxTrig>();
+    ASSERT_LT(Engine::Distance(Hero().Position(), Node::Find("Box")->Position()), 1.5f);
+    EXPECT_EQ(Bot(Play()).Fight(15), Bot::Outcome::Fighting);
+    EXPECT_FALSE(box->IsShut());
+}
+
+INSTANTIATE_TEST_SUITE_P(As, Treasure, testing::ValuesIn(PlayableJobs),
                          [](const auto& row) { return std::string(Engine::EnumName(row.param)); });
 
 TEST_F(Playthrough, AHeroWhoDoesNotFightBackDiesAndMayRetryOrGiveUp) {

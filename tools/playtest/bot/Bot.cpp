@@ -30,6 +30,8 @@ constexpr float TooClose = 0.9f;
 constexpr float TreasureReach = 1.5f;
 /// How close a named monster comes before it is looked at: near the hero, not at the top of the screen.
 constexpr float LookingReach = 3;
+/// A hero who shoots hits a box only when it lies about this straight ahead.
+constexpr float FacingCosine = 0.95f;
 /// Seconds of exploring after which a zone's treasure is left alone.
 constexpr double TreasurePatience = 20;
 
@@ -139,8 +141,13 @@ void Bot::Explore(const BaseHero& hero, const Sight& sight) {
     m_TreasureTime = sight.treasure.empty() ? 0 : m_TreasureTime + ReactionTime;
     for (const Vec3& box : m_TreasureTime < TreasurePatience ? sight.treasure : std::vector<Vec3>()) {
         if (Distance(here, box) < TreasureReach) {
+            // The stick does not aim a shot: with no enemy near it flies where the hero faces, so one who shoots
+            // turns to the box by walking into it first.
+            const bool melee = hero.GetJobT() == JobType::WARRIOR;
+            const bool facing = glm::dot(Engine::Normalized(Flat(hero.GetDirection())),
+                                         Engine::Normalized(Flat(box - here))) >= FacingCosine;
             m_Player.SetStick(StickToward(here, box));
-            return Attack(sight.attack);
+            return Attack(melee || facing ? sight.attack : nullptr);
         }
         // Its middle lies inside it, where no way leads.
         const Vec3 front = box + Engine::Normalized(Flat(here - box)) * (TreasureReach - 0.3f);
