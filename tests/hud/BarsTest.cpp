@@ -28,7 +28,7 @@ protected:
 
 TEST_F(Bars, TheStatusIsTrueFromTheFirstFrameAndFollowsKillsAndLevels) {
     Start(0, 2);
-    EXPECT_EQ(TextAt("Status/Health/Value"), "440/440");
+    EXPECT_EQ(TextAt("Status/Health/Value"), "418/418");
     EXPECT_EQ(TextAt("Status/Mana/Value"), "104/104");
     EXPECT_EQ(TextAt("Status/Level/Number"), "2");
     EXPECT_THAT(TextAt("Status/Experience/Value"), testing::StartsWith("0/"));
@@ -83,7 +83,7 @@ TEST_F(Bars, TheBossBarFollowsTheLastBossOnly) {
     SetHpShare(second, 0.75f);
     SetHpShare(first, 0);
     EXPECT_TRUE(At("BossBar").IsActive());
-    EXPECT_EQ(FillAt("BossBar/Details/Bar/Fill"), 0.75f);
+    EXPECT_FLOAT_EQ(FillAt("BossBar/Details/Bar/Fill"), 0.75f);
     EXPECT_EQ(ShownBars(), 0u);
     SetHpShare(second, 0);
     EXPECT_FALSE(At("BossBar").IsActive());

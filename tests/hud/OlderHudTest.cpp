@@ -51,17 +51,18 @@ TEST_F(OlderHud, ACoolDownWaitsForItsSkillAndCanBeCutShort) {
 }
 
 TEST_F(OlderHud, TheYellowGaugeLagsBehindAHitAndAHealPopsUp) {
-    Hero().SetStatusBase(BaseStatT::HP, 260);
+    const float half = Hero().GetStatusBase(BaseStatT::MHP) / 2;
+    Hero().SetStatusBase(BaseStatT::HP, half);
     Play().Wait(0.25f);
     EXPECT_EQ(FillAt("Older/Status/Health/Fill"), 0.5f);
     EXPECT_EQ(FillAt("Older/Status/Health/Lag"), 1);
     Play().Wait(0.35f);
     EXPECT_EQ(FillAt("Older/Status/Health/Lag"), 0.5f);
 
-    Hero().SetStatusBase(BaseStatT::HP, 275);
+    Hero().SetStatusBase(BaseStatT::HP, half + 15);
     Play().Step();
     EXPECT_EQ(TextAt("Older/Status/Healed"), "+15HP");
-    EXPECT_EQ(TextAt("Older/Status/Health/Now"), "275");
+    EXPECT_EQ(TextAt("Older/Status/Health/Now"), fmt::format("{:.0f}", half + 15));
     Play().Wait(1);
     EXPECT_FALSE(At("Older/Status/Healed").IsActive());
 }

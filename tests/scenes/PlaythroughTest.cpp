@@ -69,9 +69,13 @@ TEST_P(Treasure, TheBotOpensAChestBesideTheHero) {
 INSTANTIATE_TEST_SUITE_P(As, Treasure, testing::ValuesIn(PlayableJobs),
                          [](const auto& row) { return std::string(Engine::EnumName(row.param)); });
 
-TEST_F(Playthrough, AHeroWhoDoesNotFightBackDiesAndMayRetryOrGiveUp) {
+class Passive : public BattleTest, public testing::WithParamInterface<JobType> {};
+
+// The goblins of the first stage, at its level and strength.
+TEST_P(Passive, AHeroWhoDoesNotFightBackDiesAndMayRetryOrGiveUp) {
     WriteZones({R"({ "template": "Triggers/Wave", "with": { "monster": 7, "count": 5, "radius": 4 } })"});
-    Start();
+    Playtest::StartBattle(Play(), GetParam(), 0);
+    Play().Step();
     for (const auto& [way, scene] : {std::pair{"Ways/Retry", Keys::GameScene}, {"Ways/Town", Keys::LobbyScene}}) {
         EXPECT_EQ(Hero().GetStatusBase(BaseStatT::HP), Hero().GetStatusBase(BaseStatT::MHP));
         Fire("Wave");
@@ -83,6 +87,9 @@ TEST_F(Playthrough, AHeroWhoDoesNotFightBackDiesAndMayRetryOrGiveUp) {
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(As, Passive, testing::ValuesIn(PlayableJobs),
+                         [](const auto& row) { return std::string(Engine::EnumName(row.param)); });
 
 TEST_F(Playthrough, PauseStopsTheFight) {
     WriteZones({R"({ "template": "Triggers/Wave", "with": { "monster": 7, "radius": 10 } })"});
