@@ -1,6 +1,7 @@
 #include "lobby/shop/ShopCardsList.h"
 
 #include "core/text/TranslatedTextView.h"
+#include "core/util/Numbers.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/widgets/Image.h"
@@ -21,7 +22,7 @@ void ShopCard::Init(const BaseItemData& data, int cost, TradeCountChanger& count
     _data = &data;
     _countChanger = &countChanger;
     _title->Show(data.Title);
-    _cost->SetNumber(cost);
+    _cost->SetText(Grouped(cost));
     _icon->SetSprite(data.Icon);
 }
 
