@@ -91,6 +91,22 @@ TEST_P(Passive, AHeroWhoDoesNotFightBackDiesAndMayRetryOrGiveUp) {
 INSTANTIATE_TEST_SUITE_P(As, Passive, testing::ValuesIn(PlayableJobs),
                          [](const auto& row) { return std::string(Engine::EnumName(row.param)); });
 
+class Underlevelled : public BattleTest, public testing::WithParamInterface<JobType> {};
+
+// The second chapter's last stage is out of reach for a hero who skipped the way there.
+TEST_P(Underlevelled, AFirstLevelHeroFallsAtTheEndOfTheSecondChapter) {
+    constexpr int SecondChapterEnd = 29;
+    Playtest::StartBattle(Play(), GetParam(), SecondChapterEnd, 1);
+    ASSERT_EQ(FileManager::FindStageDataFromId(SecondChapterEnd)->Chapter, 2);
+    EXPECT_EQ(Bot(Play()).Fight(600), Bot::Outcome::Lost);
+    EXPECT_TRUE(Hero().IsDead());
+    EXPECT_EQ(BattleManager::GetHeroLvInBattle(), 1);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(As, Underlevelled, testing::ValuesIn(PlayableJobs),
+                         [](const auto& row) { return std::string(Engine::EnumName(row.param)); });
+
 TEST_F(Playthrough, PauseStopsTheFight) {
     WriteZones({R"({ "template": "Triggers/Wave", "with": { "monster": 7, "radius": 10 } })"});
     Start();
