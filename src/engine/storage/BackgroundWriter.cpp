@@ -19,7 +19,15 @@ BackgroundWriter::BackgroundWriter(std::filesystem::path path, std::filesystem::
 void BackgroundWriter::Write(Content content) {
     const std::scoped_lock lock(m_Mutex);
     m_Pending = std::move(content);
+    ++m_Requested;
     m_Wake.notify_one();
+}
+
+bool BackgroundWriter::Flush() {
+    std::unique_lock lock(m_Mutex);
+    const std::uint64_t wanted = m_Requested;
+    m_Done.wait(lock, [&] { return m_Written >= wanted || m_Failing; });
+    return m_Written >= wanted;
 }
 
 void BackgroundWriter::Work(const std::stop_token& stop) {
@@ -28,9 +36,13 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
     while (m_Wake.wait(lock, stop, hasPending)) {
         const bool lastChance = stop.stop_requested();
         Content content = std::exchange(m_Pending, nullptr);
+        const std::uint64_t generation = m_Requested;
         lock.unlock();
         const bool written = TryWrite(content);
         lock.lock();
+        if (written)
+            m_Written = generation;
+        m_Done.notify_all();
         if (!written && !lastChance && !m_Wake.wait_for(lock, stop, RetryDelay, hasPending))
             m_Pending = std::move(content);
     }

@@ -105,6 +105,11 @@ void Preferences::DeleteAll() {
 
 bool Preferences::IsFailing() { return Self().m_Writer->IsFailing(); }
 
+bool Preferences::Flush() {
+    Self().EndFrame();
+    return Self().m_Writer->Flush();
+}
+
 void Preferences::EndFrame() {
     if (!std::exchange(m_Changed, false))
         return;

@@ -35,6 +35,8 @@ public:
 
     /// Starts writing now, without waiting for the end of the frame.
     static void Save() { Self().EndFrame(); }
+    /// Saves, and waits until the file holds every change so far; false while writes fail.
+    static bool Flush();
 
     /// The file was found damaged at this start, so the latest progress may be gone.
     static bool WasDamaged() { return Self().m_Damaged; }

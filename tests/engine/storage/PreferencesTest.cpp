@@ -69,14 +69,21 @@ TEST_F(Storage, FailedWriteIsReportedAndRetried) {
     Preferences::SetInt("gold", 2);
     Step();
     const bool failed = Eventually(Preferences::IsFailing);
+    const bool flushedMeanwhile = Preferences::Flush();
     const std::optional<std::string> meanwhile = ReadFile(File("preferences.json"));
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_TRUE(failed);
+    EXPECT_FALSE(flushedMeanwhile);
     EXPECT_THAT(meanwhile.value_or(""), HasSubstr("\"gold\": 1"));
     EXPECT_TRUE(Eventually([] { return !Preferences::IsFailing(); }));
     EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("\"gold\": 2"));
     EXPECT_EQ(log.Count("cannot be written"), 1);
+
+    // Once writes succeed again, a flush returns only when the file holds the change.
+    Preferences::SetInt("gold", 3);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("\"gold\": 3"));
 }
 
 TEST_F(Storage, UnusableDataDirectoryIsRefusedWithAdvice) {
