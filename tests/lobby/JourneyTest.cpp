@@ -106,7 +106,7 @@ protected:
 TEST_F(Journey, TapsAloneLeadFromANewSaveThroughEverythingAndTheNextProcessFindsIt) {
     InEarlierProcess([this] {
         m_Player.emplace(m_Options);
-        Errands::Hire(*m_Player, JobType::WARRIOR);
+        Errands::EnterTown(*m_Player, JobType::WARRIOR);
         ASSERT_NO_FATAL_FAILURE(EarnSavings());
         TradeAndForge();
         CollectRewards();

@@ -29,7 +29,7 @@ protected:
 
     /// The town, past the first visit, which shows nothing but the portal.
     void ReachTown() {
-        Errands::Hire(Play(), JobType::WARRIOR);
+        Errands::EnterTown(Play(), JobType::WARRIOR);
         Errands::EnterStage(Play(), 0);
         Win();
         Errands::ReturnToTown(Play());

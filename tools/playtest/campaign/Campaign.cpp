@@ -4,6 +4,7 @@
 #include "actors/pools/ObjectManager.h"
 #include "core/profile/PlayerDataManager.h"
 #include "engine/base/Failure.h"
+#include "engine/storage/Preferences.h"
 #include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/campaign/Errands.h"
@@ -31,9 +32,10 @@ public:
     Campaign(Player& player, JobType job) : m_Player(player), m_Job(job) {}
 
     void Play(std::optional<int> stages) {
-        Errands::Hire(m_Player, m_Job);
+        Errands::EnterTown(m_Player, m_Job);
         const int all = static_cast<int>(PlayerDataManager::GetStageClearInfoList(m_Job).size());
         const int wanted = std::min(stages.value_or(all), all);
+        std::cout << fmt::format("The saved game has {} stages cleared, at level {}.\n", Cleared(), Hero().m_Lv);
         std::cout << "| Stage | Level | Weapon | Seconds | Hit points left | Rank |\n|---|---|---|---|---|---|\n";
         for (int defeats = 0; Cleared() < wanted;) {
             if (m_Attempts >= wanted + SpareAttempts)
@@ -72,9 +74,11 @@ private:
         const double seconds = m_Player.Seconds() - start;
         const float health = hero.GetStatusBase(BaseStatT::HP) / hero.GetStatusBase(BaseStatT::MHP);
         Errands::ReturnToTown(m_Player);
-        std::cout << fmt::format("| {} | {} | +{:.0f} | {:.0f} | {:.0f}% | {} |", stageId + 1, level,
+        // A row tells what the disk holds, so that a run cut short shows what it had kept.
+        const bool saved = Engine::Preferences::Flush();
+        std::cout << fmt::format("| {} | {} | +{:.0f} | {:.0f} | {:.0f}% | {}{} |", stageId + 1, level,
                                  Hero().m_WeaponAdditionalDamage, seconds, health * 100,
-                                 won ? Engine::EnumName(BattleManager::GetRank()) : "lost")
+                                 won ? Engine::EnumName(BattleManager::GetRank()) : "lost", saved ? "" : " unsaved")
                   << std::endl;
         return won;
     }

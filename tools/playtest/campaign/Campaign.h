@@ -1,4 +1,4 @@
-/// The bot plays the game from a new save, with no help that a player lacks.
+/// The bot plays the game from a new save, or goes on with a saved one, with no help that a player lacks.
 #pragma once
 
 #include "playtest/Player.h"

@@ -4,6 +4,7 @@
 #include "core/profile/PlayerDataManager.h"
 #include "data/sets/StageSets.h"
 #include "engine/base/Failure.h"
+#include "engine/scene/Scenes.h"
 #include "lobby/forge/InventoryView.h"
 #include "lobby/items/Inventory.h"
 #include "lobby/items/PossibleItems.h"
@@ -12,6 +13,7 @@
 namespace Playtest::Errands {
 
 using namespace Quoril;
+using Engine::Scenes;
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr int CertainCrystals = 100;
 constexpr float TipSeconds = 1;
 /// The result screen comes after the hero's cheer.
 constexpr float EndingSeconds = 20;
+/// Long enough for start-up and the patch step.
+constexpr float SceneWait = 30;
 
 void Arrive(Player& player, std::string_view scene) {
     player.WaitForScene(scene);
@@ -90,7 +94,20 @@ void PutOnAnvil(Player& player, const BaseItemData& item) {
 
 } // namespace
 
-void Hire(Player& player, JobType job) {
+void EnterTown(Player& player, JobType job) {
+    const auto hasBegun = [] {
+        return (Scenes::Current() == Keys::Rolechoice || Scenes::Current() == Keys::LobbyScene) && !Scenes::IsLoading();
+    };
+    if (!player.WaitFor(hasBegun, SceneWait))
+        throw Engine::Failure(
+            fmt::format("neither the hero selection nor the town came; this is {}", Scenes::Current()));
+    if (Scenes::Current() == Keys::LobbyScene) {
+        Arrive(player, Keys::LobbyScene);
+        if (PlayerDataManager::GetActiveJobT() != job)
+            throw Engine::Failure(fmt::format("the saved game goes on with the {}",
+                                              Engine::EnumName(PlayerDataManager::GetActiveJobT())));
+        return;
+    }
     Arrive(player, Keys::Rolechoice);
     player.Tap(fmt::format("{}_Btn", Engine::EnumName(job)));
     player.Tap("Deal/Hire");

@@ -6,8 +6,8 @@
 
 namespace Playtest::Errands {
 
-/// From the start of a new game: buys the hero and enters the town.
-void Hire(Player& player, Quoril::JobType job);
+/// From the start of the game: buys the hero if the save has none, as a new player does, and enters the town.
+void EnterTown(Player& player, Quoril::JobType job);
 
 /// Buys what a certain upgrade still lacks, the best value for the gold first, and forges it.
 void ImproveWeapon(Player& player);
