@@ -39,8 +39,8 @@ struct Sinks {
             StartFile();
         file.write(line.data(), static_cast<std::streamsize>(line.size()));
         written += line.size();
-        if (level != Level::Message)
-            file.flush();
+        // Each line at once, so that a crash or a kill leaves the last ones to read, and the file can be followed.
+        file.flush();
     }
 };
 

@@ -164,6 +164,7 @@ TEST(LogFile, StaysBounded) {
         const Log::File file(path, 1000);
         for (int line = 0; line < 500; ++line)
             Log::Message("line {}", line);
+        EXPECT_THAT(ReadFile(path).value_or(""), HasSubstr("line 499")) << "a line waits for the file to close";
     }
     EXPECT_LE(fs::file_size(path), 1000u);
     EXPECT_THAT(ReadFile(path).value_or(""), HasSubstr("line 499"));
