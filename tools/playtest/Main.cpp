@@ -40,7 +40,8 @@ public:
             ->required();
         CLI::App& campaign = Add("campaign", "Let the bot play from a new save", &Commands::Campaign);
         campaign.add_option("--job", m_Campaign.job, "warrior, archer or wizard")->required();
-        campaign.add_option("--stages", m_Campaign.stages, "Stop after so many (all)")->check(CLI::PositiveNumber);
+        campaign.add_option("--stages", m_Campaign.stages, "Stop after so many (all); 0 only reads the save")
+            ->check(CLI::NonNegativeNumber);
         Add("monkey", "Touch and type at random", &Commands::Monkey)
             .add_option("--frames", m_Frames, "How long to go on")
             ->required();
