@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -107,6 +108,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the game does: a peer that hangs up, or a file that may not grow, is an error to handle and no reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App parser("Plays Quoril without a person, on a simulated clock.", "quoril-playtest");
     Commands commands(parser);
     if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
