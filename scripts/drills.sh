@@ -1,0 +1,467 @@
+#!/usr/bin/env bash
+# Breaks the running game on purpose and checks that it holds: kills at random moments, a full disk, a read-only
+# data directory, a damaged preference file, a second copy, the window resized, minimised and closed in a battle,
+# SIGTERM, and a long run of the monkey under the sanitizers. Each drill says what held; the exit status is non-zero if
+# anything did not.
+#
+#   scripts/drills.sh [--kills N] [--monkey-frames N] [--seeds N] [DRILL...]
+#
+# Drills: kills full readonly damaged second window monkey (all unless named). The mounts need root; without it a
+# limit on file sizes stands in for the full disk and permissions for the read-only directory.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+kills=200
+monkey_frames=1000000
+seeds=4
+drills=()
+while (($#)); do
+    case $1 in
+    --kills) kills=$2 && shift ;;
+    --monkey-frames) monkey_frames=$2 && shift ;;
+    --seeds) seeds=$2 && shift ;;
+    kills | full | readonly | damaged | second | window | monkey) drills+=("$1") ;;
+    *) fail "unknown drill or option: $1" ;;
+    esac
+    shift
+done
+((${#drills[@]})) || drills=(kills full readonly damaged second window monkey)
+
+playtest=$PWD/build/release/quoril-playtest
+game=$PWD/build/release/quoril
+work=$(mktemp -d /tmp/quoril-drills-XXXXXX)
+mounts=()
+started=()
+cleanup() {
+    local pid point
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
+    for point in "${mounts[@]}"; do umount "$point" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+held() { printf '    held: %s\n' "$*"; }
+failed() {
+    printf '    FAILED: %s\n' "$*"
+    ((++failures))
+}
+# check CONDITION... -- TEXT: says whether the condition held.
+check() {
+    local condition=() text
+    while [[ $1 != -- ]]; do condition+=("$1") && shift; done
+    shift
+    text=$*
+    if "${condition[@]}"; then held "$text"; else failed "$text"; fi
+}
+
+# The bot of the playtest plays the warrior's campaign on a directory: campaign DIR [OPTION...]. In the background the
+# drills start the program itself instead, so that $! is its process and not a shell's.
+campaign() {
+    local dir=$1
+    shift
+    "$playtest" campaign --job warrior --data-dir "$dir" "$@"
+}
+
+# How many stages the saved game in DIR holds, as the game reads it; from a copy, so that DIR stays as it is.
+saved_stages() {
+    local copy=$work/reading
+    rm -rf "$copy" && cp -r "$1" "$copy" && rm -f "$copy"/preferences.json.damaged-*
+    campaign "$copy" --stages 0 2>/dev/null | tail -1 | sed -n 's/.*"stages_cleared":\([0-9]*\).*/\1/p'
+}
+
+# The number in "The saved game has N stages cleared" of a run's output, if it came so far.
+starting_stages() { sed -n 's/^The saved game has \([0-9]*\) stages.*/\1/p' "$1" | head -1; }
+
+# The highest stage that a run's rows show won and saved.
+won_stages() { awk -F'|' '/^\| [0-9]/ && $7 !~ /lost|unsaved/ { if ($2 + 0 > most) most = $2 + 0 } END { print most + 0 }' "$1"; }
+
+seconds_since() { echo $((SECONDS - $1)); }
+
+# A saved game of three stages for the drills that need one.
+base=$work/base
+prepare_base() {
+    [[ -e $base/preferences.json ]] && return
+    campaign "$base" --stages 3 >"$work/base.txt" 2>&1 || fail "the saved game for the drills could not be made: $(tail -3 "$work/base.txt")"
+}
+
+drill_kills() {
+    say "Kills: $kills times kill -9 at a random moment of the campaign, then start again"
+    local dir=$work/kills/save round=1 won=0 unstarted=0 damaged=0 midwrite=0 finished=0 i out pid rc start last_won
+    local begin=$SECONDS
+    mkdir -p "$work/kills"
+    for ((i = 1; i <= kills; i++)); do
+        out=$work/kills/run-$i.txt
+        "$playtest" campaign --job warrior --data-dir "$dir" --seed "$i" >"$out" 2>&1 &
+        pid=$!
+        # Mostly in play, now and then during start-up.
+        sleep "$((RANDOM % 3)).$((RANDOM % 1000))"
+        kill -KILL "$pid" 2>/dev/null
+        { wait "$pid"; } 2>/dev/null
+        rc=$?
+        start=$(starting_stages "$out")
+        if [[ -z $start ]]; then
+            ((++unstarted))
+        elif ((start < won)); then
+            failed "run $i started with $start stages cleared, though $won had been saved"
+        fi
+        if ((rc != 137 && rc != 0)); then
+            failed "run $i ended by itself ($rc): $(tail -2 "$out" | tr '\n' ' ')"
+        fi
+        if grep -q 'is damaged' "$dir/quoril.log" 2>/dev/null; then ((++damaged)); fi
+        # A temporary file left behind: the kill came while the save was being written.
+        if [[ $dir/preferences.json.tmp -nt $out ]]; then ((++midwrite)); fi
+        last_won=$(won_stages "$out")
+        ((last_won > won)) && won=$last_won
+        if ((rc == 0)); then
+            # The whole campaign is won; the next round starts from a new save.
+            ((++finished))
+            mv "$dir" "$work/kills/round-$((round++))"
+            won=0
+        fi
+    done
+    local last=$work/kills/last.txt
+    if campaign "$dir" --stages "$((won + 1))" >"$last" 2>&1 && (($(starting_stages "$last") >= won)); then
+        held "after $kills kills the game goes on from $(starting_stages "$last") stages cleared and wins another"
+    else
+        failed "the last start did not go on: $(tail -2 "$last" | tr '\n' ' ')"
+    fi
+    echo "    $((kills - unstarted)) runs showed their saved game before the kill, $unstarted were killed before that"
+    echo "    $midwrite kills came while the save was being written"
+    echo "    whole campaigns won: $finished; the last round reached stage $won"
+    echo "    a damaged file and the backup were needed $damaged times; $(find "$work/kills" -name 'preferences.json.damaged-*' | wc -l) files set aside"
+    echo "    took $(seconds_since "$begin") s"
+}
+
+drill_full() {
+    say "A full disk"
+    prepare_base
+    local dir=$work/full/save out=$work/full/run.txt log=$work/full/stderr.txt begin=$SECONDS saved
+    local limit=
+    mkdir -p "$dir"
+    if ((EUID == 0)) && mount -t tmpfs -o size=2m quoril-drill "$dir" 2>/dev/null; then
+        mounts+=("$dir")
+        cp "$base"/* "$dir"
+        # Fills what is left, so that the next write of the save fails for want of space.
+        dd if=/dev/zero of="$dir/filler" bs=4k 2>/dev/null
+        echo "    a 2 MiB file system, filled"
+    else
+        cp "$base"/* "$dir"
+        limit=16
+        echo "    no mount here: a limit of $limit KiB on file sizes stands in"
+    fi
+    saved=$(saved_stages "$base")
+    (
+        [[ -z $limit ]] || ulimit -S -f "$limit"
+        exec "$playtest" campaign --job warrior --data-dir "$dir" --stages $((saved + 2)) >"$out" 2>"$log"
+    ) &
+    local pid=$!
+    started+=("$pid")
+    # Space comes back once a battle has been won on the full disk.
+    local waited=0
+    until grep -q '^| [0-9].*unsaved' "$out" 2>/dev/null || ((waited++ > 600)) || ! kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    check grep -q '^| [0-9].*unsaved' "$out" -- "the game played on while nothing could be saved"
+    check grep -q 'cannot be written.*keeps trying' "$log" -- "it said so: $(grep -m1 'cannot be written' "$log")"
+    check test "$(saved_stages "$dir")" = "$saved" -- "the save of $saved stages stayed whole meanwhile"
+    rm -f "$dir/filler"
+    [[ -z $limit ]] || prlimit --pid "$pid" --fsize=unlimited
+    wait "$pid"
+    check test "$(saved_stages "$dir")" = $((saved + 2)) -- "once there was space again, what was won meanwhile reached the disk"
+    check grep -q 'being written again' "$log" -- "it said so: $(grep -m1 'written again' "$log")"
+    echo "    took $(seconds_since "$begin") s"
+}
+
+drill_readonly() {
+    say "A read-only data directory"
+    prepare_base
+    local dir=$work/readonly/save view=$work/readonly/view out=$work/readonly/out.txt begin=$SECONDS before after
+    mkdir -p "$dir" "$view"
+    cp "$base"/* "$dir"
+    before=$(cd "$dir" && sha256sum ./* | sha256sum)
+    local as=()
+    if ((EUID == 0)) && mount --bind "$dir" "$view" 2>/dev/null && mount -o remount,bind,ro "$view"; then
+        mounts+=("$view")
+        echo "    a read-only mount"
+    elif ((EUID == 0)); then
+        # Root writes whatever the permissions say, so another user tries.
+        chmod 755 "$work" "$work/readonly" && view=$dir
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        if ! "${as[@]}" test -x "$playtest" -a -r "$dir/preferences.json"; then
+            echo "    skipped: no mount here, and the user nobody cannot reach the programs"
+            return
+        fi
+        echo "    no mount here: the user nobody tries the directory of root"
+    else
+        chmod -R a-w "$dir" && view=$dir
+        echo "    the directory and its files without write permission"
+    fi
+    "${as[@]}" "$playtest" campaign --job warrior --stages 5 --data-dir "$view" >"$out" 2>&1
+    check test $? -ne 0 -- "the playtest refused to start"
+    check grep -q 'cannot be written.*--data-dir' "$out" -- "it said why: $(grep -m1 'cannot be written' "$out")"
+    SDL_VIDEODRIVER=offscreen timeout 30 "${as[@]}" "$game" --data-dir "$view" >"$out" 2>&1
+    check test $? -ne 0 -- "the game refused to start"
+    check grep -q 'cannot be written.*--data-dir' "$out" -- "it said why: $(grep -m1 'cannot be written' "$out")"
+    chmod -R u+w "$dir"
+    after=$(cd "$dir" && sha256sum ./* | sha256sum)
+    check test "$before" = "$after" -- "nothing in the directory changed"
+    echo "    took $(seconds_since "$begin") s"
+}
+
+drill_damaged() {
+    say "A preference file cut short or garbled"
+    prepare_base
+    local begin=$SECONDS full fallback size case dir out
+    full=$(saved_stages "$base")
+    # The backup is one write older than the file: that write is all that a damaged file may cost.
+    rm -rf "$work/backup-only" && cp -r "$base" "$work/backup-only"
+    mv "$work/backup-only/preferences.json.bak" "$work/backup-only/preferences.json"
+    fallback=$(saved_stages "$work/backup-only")
+    size=$(stat -c %s "$base/preferences.json")
+    echo "    the file holds $full stages in $size bytes, its backup $fallback"
+    for case in "cut:0" "cut:1" "cut:$((size / 3))" "cut:$((size / 2))" "cut:$((size - 2))" "zeros:$((size / 2))" \
+        "noise:$((size / 4))" "noise:0"; do
+        dir=$work/damaged/${case/:/-}
+        mkdir -p "$dir" && cp "$base"/* "$dir"
+        local at=${case#*:}
+        case ${case%%:*} in
+        cut) truncate -s "$at" "$dir/preferences.json" ;;
+        zeros) dd if=/dev/zero of="$dir/preferences.json" bs=1 seek="$at" count=512 conv=notrunc 2>/dev/null ;;
+        noise) head -c 512 /dev/urandom | dd of="$dir/preferences.json" bs=1 seek="$at" conv=notrunc 2>/dev/null ;;
+        esac
+        cp "$dir/preferences.json" "$work/damaged/copy"
+        out=$dir/out.txt
+        campaign "$dir" --stages 0 >"$out" 2>&1
+        local rc=$? got
+        got=$(sed -n 's/.*"stages_cleared":\([0-9]*\).*/\1/p' "$out")
+        if ((rc == 0)) && [[ $got == "$full" || $got == "$fallback" ]] &&
+            { [[ ! -e $dir/preferences.json.damaged-1 ]] || cmp -s "$dir/preferences.json.damaged-1" "$work/damaged/copy"; }; then
+            held "${case/:/ at }: started with $got stages$([[ -e $dir/preferences.json.damaged-1 ]] && echo ', the damaged file kept aside')"
+        else
+            failed "${case/:/ at }: exit $rc with ${got:-no} stages: $(grep -m2 -E 'error|warning' "$out" | tr '\n' ' ')"
+        fi
+        campaign "$dir" --stages 0 >"$out" 2>&1
+        check test $? -eq 0 -a "$(sed -n 's/.*"stages_cleared":\([0-9]*\).*/\1/p' "$out")" = "$got" -- \
+            "${case/:/ at }: the next start found the same"
+    done
+    echo "    took $(seconds_since "$begin") s"
+}
+
+drill_second() {
+    say "A second copy on the same directory"
+    prepare_base
+    local dir=$work/second/save out=$work/second/first.txt begin=$SECONDS saved waited=0 won
+    mkdir -p "$dir" && cp "$base"/* "$dir"
+    saved=$(saved_stages "$dir")
+    "$playtest" campaign --job warrior --data-dir "$dir" >"$out" 2>&1 &
+    local pid=$!
+    started+=("$pid")
+    until [[ -n $(starting_stages "$out") ]] || ((waited++ > 300)); do sleep 0.1; done
+    campaign "$dir" --stages 0 >"$work/second/playtest.txt" 2>&1
+    check test $? -ne 0 -- "a second playtest refused: $(grep -m1 'Another copy' "$work/second/playtest.txt")"
+    SDL_VIDEODRIVER=offscreen timeout 30 "$game" --data-dir "$dir" >"$work/second/game.txt" 2>&1
+    check test $? -eq 1 -- "a second game refused: $(grep -m1 'Another copy' "$work/second/game.txt")"
+    # The first plays on until it has won and saved a stage more.
+    waited=0
+    until (($(won_stages "$out") > saved)) || ((waited++ > 600)) || ! kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    won=$(won_stages "$out")
+    check kill -KILL "$pid" -- "the first copy played on"
+    wait "$pid" 2>/dev/null
+    check test "$(saved_stages "$dir")" -ge "$won" -a "$won" -gt "$saved" -- "and kept what it won: stage $won"
+    echo "    took $(seconds_since "$begin") s"
+}
+
+# The window: the real game under Xvfb, with a window manager, driven by xdotool.
+display=
+window=
+start_display() {
+    [[ -n $display ]] && return
+    install_missing $(listed_packages scripts/drills-packages.txt)
+    # Xvfb picks a free display and names it.
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
+    started+=("$!")
+    local waited=0
+    until [[ -s $work/display.txt ]] || ((waited++ > 100)); do sleep 0.1; done
+    display=:$(head -1 "$work/display.txt")
+    [[ $display != : ]] || fail "Xvfb did not start: $(tail -2 "$work/xvfb.txt")"
+    DISPLAY=$display openbox >"$work/openbox.txt" 2>&1 &
+    started+=("$!")
+    sleep 1
+}
+
+x() { DISPLAY=$display xdotool "$@"; }
+
+# The places of the buttons on the way to the first stage, as the playtest finds them at the same size.
+declare -A place
+find_places() {
+    local copy=$work/route
+    rm -rf "$copy" && cp -r "$1" "$copy"
+    "$playtest" script - --data-dir "$copy" --size 1024x768 >"$work/route.txt" 2>&1 <<'EOF'
+until 03_LobbyScene
+wait 3
+list
+tap CastleUI/Battle
+until 04_PushMap
+wait 2
+list
+tap Chapter_1
+wait 2
+list
+tap ChapterView/Stage1
+wait 1
+list
+EOF
+    local name path
+    for name in CastleUI/Battle Chapter_1 ChapterView/Stage1 StageInfo/Frame/Body/Fight; do
+        # The first place at which it showed; y counts from the top in the window.
+        path=$(sed -En "s|^tap +(.*/)?$name +at ([0-9]+),([0-9]+)\$|\\2 \\3|p" "$work/route.txt" | head -1)
+        [[ -n $path ]] && path="${path% *} $((768 - ${path#* }))"
+        [[ -n $path ]] || fail "the way to the battle was not found: $name"
+        place[$name]=$path
+    done
+}
+
+click() {
+    x mousemove --window "$window" ${place[$1]} sleep 0.2 mousedown 1 sleep 0.1 mouseup 1
+    sleep "${2:-2}"
+}
+
+# Waits until the game's log shows the text: wait_log DIR TEXT SECONDS
+wait_log() {
+    local waited=0
+    until grep -q "$2" "$1/quoril.log" 2>/dev/null; do
+        ((waited++ < $3 * 10)) || return 1
+        sleep 0.1
+    done
+}
+
+# Starts the game in a window on DIR and walks into the first stage: into_battle DIR
+game_pid=
+into_battle() {
+    local dir=$1
+    DISPLAY=$display "$game" --data-dir "$dir" --size 1024x768 >"$dir/stdout.txt" 2>&1 &
+    game_pid=$!
+    started+=("$game_pid")
+    window=$(x search --sync --onlyvisible --name '^Quoril$' | head -1)
+    # The town comes a moment after the game has connected its services; nothing marks it in the log.
+    wait_log "$dir" 'connected' 60 || return 1
+    sleep 6
+    click CastleUI/Battle 3
+    wait_log "$dir" 'SCENE NAME 04_PushMap' 30 || return 1
+    sleep 2
+    click Chapter_1 3
+    click ChapterView/Stage1 2
+    click StageInfo/Frame/Body/Fight 1
+    wait_log "$dir" 'SCENE NAME 05_GameScene' 60 || return 1
+    sleep 5
+}
+
+# Swings and runs for a while, as a player at the keyboard does.
+fight() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        x keydown d sleep 0.3 keyup d keydown j sleep 0.6 keyup j key $((i % 4 + 1)) sleep 0.2
+    done
+}
+
+# Waits at most SECONDS for the game to end, and sets `ended` to its exit status: game_end SECONDS
+ended=
+game_end() {
+    local waited=0
+    while kill -0 "$game_pid" 2>/dev/null && ((waited++ < $1 * 10)); do sleep 0.1; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid"
+        ended="still running after $1 s"
+    fi
+    wait "$game_pid"
+    ended=${ended:-$?}
+}
+
+drill_window() {
+    say "The window: resized, minimised and closed in a battle, and SIGTERM"
+    prepare_base
+    local begin=$SECONDS dir=$work/window/save saved cpu
+    start_display
+    mkdir -p "$dir" && cp "$base"/* "$dir"
+    saved=$(saved_stages "$dir")
+    find_places "$dir"
+    if ! into_battle "$dir"; then
+        failed "the battle did not begin in the window: $(tail -3 "$dir/quoril.log" | tr '\n' ' ')"
+        return
+    fi
+    held "walked from the town into stage 1 with the mouse"
+    fight 4
+    local size
+    for size in "800 600" "1280 720" "640 900" "1024 768"; do
+        x windowsize "$window" $size
+        sleep 1
+        fight 1
+    done
+    check kill -0 "$game_pid" -- "resized four times in the battle, fighting between"
+    x windowminimize "$window"
+    sleep 1
+    cpu=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+    sleep 5
+    cpu=$(($(awk '{ print $14 + $15 }' "/proc/$game_pid/stat") - cpu))
+    check test "$cpu" -lt 150 -- "minimised for 5 s, it took $((cpu * 10)) ms of processor time"
+    x windowactivate "$window" 2>/dev/null || x windowmap "$window"
+    sleep 2
+    fight 3
+    check kill -0 "$game_pid" -- "restored, it fought on"
+    check test -z "$(grep -m1 ' error ' "$dir/quoril.log")" -- "no error logged so far"
+    # As a person closes a window: the window manager's key.
+    x windowactivate --sync "$window" 2>/dev/null
+    x key --clearmodifiers alt+F4
+    ended= && game_end 10
+    check test "$ended" = 0 -- "closed with Alt+F4 in the battle, it ended cleanly ($ended)"
+    check test "$(saved_stages "$dir")" = "$saved" -- "the save holds its $saved stages"
+
+    local state
+    for state in shown minimised; do
+        if ! into_battle "$dir"; then
+            failed "the battle did not begin again: $(tail -3 "$dir/quoril.log" | tr '\n' ' ')"
+            return
+        fi
+        fight 3
+        [[ $state == shown ]] || { x windowminimize "$window" && sleep 2; }
+        kill -TERM "$game_pid"
+        ended= && game_end 10
+        check test "$ended" = 0 -- "SIGTERM in the battle, $state, ended it cleanly ($ended)"
+        check test -z "$(grep -m1 ' error ' "$dir/quoril.log")" -- "no error logged"
+        check test "$(saved_stages "$dir")" = "$saved" -- "the save holds its $saved stages"
+    done
+    echo "    took $(seconds_since "$begin") s"
+}
+
+drill_monkey() {
+    local sanitized=$PWD/build/sanitize/quoril-playtest begin=$SECONDS seed jobs=() frames=$((monkey_frames / seeds))
+    say "The monkey: $monkey_frames frames over $seeds seeds under the sanitizers, two at a time"
+    [[ -x $sanitized ]] || build sanitize quoril-playtest
+    for ((seed = 1; seed <= seeds; seed++)); do
+        "$sanitized" monkey --frames "$frames" --seed "$seed" >"$work/monkey-$seed.txt" 2>&1 &
+        jobs+=("$!")
+        if ((${#jobs[@]} == 2 || seed == seeds)); then
+            local pid
+            for pid in "${jobs[@]}"; do wait "$pid"; done
+            jobs=()
+        fi
+    done
+    for ((seed = 1; seed <= seeds; seed++)); do
+        local report
+        report=$(tail -1 "$work/monkey-$seed.txt")
+        if [[ $report == *'"errors":0'* ]] && ! grep -q 'Sanitizer' "$work/monkey-$seed.txt"; then
+            held "seed $seed: $report"
+        else
+            failed "seed $seed: $(grep -m3 -E 'Sanitizer|error' "$work/monkey-$seed.txt" | tr '\n' ' ')"
+        fi
+    done
+    echo "    took $(seconds_since "$begin") s"
+}
+
+[[ -x $playtest && -x $game ]] || build release quoril quoril-playtest baked
+for drill in "${drills[@]}"; do "drill_$drill"; done
+if ((failures)); then
+    say "$failures checks failed"
+    exit 1
+fi
+say "Every drill held"
