@@ -354,6 +354,11 @@ into_battle() {
     click StageInfo/Frame/Body/Fight 1
     wait_log "$dir" 'SCENE NAME 05_GameScene' 60 || return 1
     sleep 5
+    # The stage opens with a few lines of dialogue; each tap brings the next.
+    local line
+    for line in 1 2 3 4 5 6 7 8; do
+        x mousemove --window "$window" 512 384 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 1.5
+    done
 }
 
 # Swings and runs for a while, as a player at the keyboard does.
@@ -391,6 +396,8 @@ drill_window() {
     fi
     held "walked from the town into stage 1 with the mouse"
     fight 4
+    # The warrior's skills log their effects.
+    check grep -q 'OnSkillOn' "$dir/quoril.log" -- "the keys reached the hero: $(grep -c 'OnSkillOn' "$dir/quoril.log") skill effects"
     local size
     for size in "800 600" "1280 720" "640 900" "1024 768"; do
         x windowsize "$window" $size
