@@ -443,7 +443,7 @@ drill_window() {
 drill_monkey() {
     local sanitized=$PWD/build/sanitize/quoril-playtest begin=$SECONDS seed jobs=() frames=$((monkey_frames / seeds))
     say "The monkey: $monkey_frames frames over $seeds seeds under the sanitizers, two at a time"
-    [[ -x $sanitized ]] || build sanitize quoril-playtest
+    build sanitize quoril-playtest
     for ((seed = 1; seed <= seeds; seed++)); do
         "$sanitized" monkey --frames "$frames" --seed "$seed" >"$work/monkey-$seed.txt" 2>&1 &
         jobs+=("$!")
@@ -465,7 +465,8 @@ drill_monkey() {
     echo "    took $(seconds_since "$begin") s"
 }
 
-[[ -x $playtest && -x $game ]] || build release quoril quoril-playtest baked
+# Never a stale program: an up-to-date build takes a moment.
+build release quoril quoril-playtest baked
 for drill in "${drills[@]}"; do "drill_$drill"; done
 if ((failures)); then
     say "$failures checks failed"
