@@ -11,6 +11,11 @@
 #include "playtest/bot/Pathfinder.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
 
 namespace Playtest {
 
@@ -45,6 +50,21 @@ private:
     std::vector<double> m_Values;
 };
 
+/// How long the program has run, as the system counts it: to a hundredth of a second.
+double MillisecondsSinceLaunch() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The start is the twentieth field after the program's name, which is in brackets and may hold spaces.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    for (int index = 0; index < 20; ++index)
+        fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) * 1000;
+}
+
 /// Keeps the hero on his feet and able to cast, and replaces the monsters that fall.
 void Sustain(int monsters, Engine::RandomStream& random) {
     BaseHero& hero = *ObjectManager::m_MyHeroScript;
@@ -68,7 +88,6 @@ void Sustain(int monsters, Engine::RandomStream& random) {
 } // namespace
 
 void RunBench(Player& player, const BenchOptions& options, Report& report) {
-    Boot(player);
     Engine::Window* window = options.noDraw ? nullptr : &player.Window();
     Engine::FrameStats stats;
     double drawTime = 0;
@@ -82,6 +101,12 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
         };
     }
 
+    if (window) {
+        // As the game does: the first picture, then every frame drawn while it starts.
+        player.Step(draw);
+        report.Set("first_picture_ms", std::llround(MillisecondsSinceLaunch()));
+    }
+    Boot(player, draw);
     const Clock::time_point loadStart = Clock::now();
     StartBattle(player, JobType::WARRIOR, Stage, Level);
     player.Step(draw);

@@ -55,8 +55,8 @@ void Player::Wait(float seconds) {
         Step();
 }
 
-bool Player::WaitFor(const std::function<bool()>& condition, float seconds) {
-    for (const double end = m_Seconds + seconds; !condition(); Step())
+bool Player::WaitFor(const std::function<bool()>& condition, float seconds, const std::function<void()>& draw) {
+    for (const double end = m_Seconds + seconds; !condition(); Step(draw))
         if (m_Seconds >= end)
             return false;
     return true;

@@ -31,7 +31,7 @@ public:
     void Step(const std::function<void()>& draw = {});
     void Wait(float seconds);
     /// False if the condition still does not hold after `seconds`.
-    bool WaitFor(const std::function<bool()>& condition, float seconds);
+    bool WaitFor(const std::function<bool()>& condition, float seconds, const std::function<void()>& draw = {});
     void WaitForScene(std::string_view name);
     double Seconds() const { return m_Seconds; }
 

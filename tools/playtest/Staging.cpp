@@ -42,8 +42,8 @@ JobType ParseJob(std::string_view name) {
     throw Failure(fmt::format("the job is warrior, archer or wizard, not \"{}\"", name));
 }
 
-void Boot(Player& player) {
-    if (!player.WaitFor([] { return PlayerDataManager::m_bInit; }, BootSeconds))
+void Boot(Player& player, const std::function<void()>& draw) {
+    if (!player.WaitFor([] { return PlayerDataManager::m_bInit; }, BootSeconds, draw))
         throw Failure("the game did not finish its start-up");
 }
 

@@ -9,8 +9,8 @@ namespace Playtest {
 /// "warrior", "archer" or "wizard", in any letter case.
 Quoril::JobType ParseJob(std::string_view name);
 
-/// Runs the game through its start-up until the profile is built.
-void Boot(Player& player);
+/// Runs the game through its start-up until the profile is built, drawing each frame with `draw` if there is one.
+void Boot(Player& player, const std::function<void()>& draw = {});
 
 /// Boots, grants the job, and returns once the stage has begun. Without a level the hero keeps the one it has.
 void StartBattle(Player& player, Quoril::JobType job, int stageId, std::optional<int> level = {});
