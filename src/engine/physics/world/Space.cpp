@@ -2,6 +2,7 @@
 
 #include "engine/physics/world/PhysicsRules.h"
 #include "engine/physics/world/RoundAgainstBox.h"
+#include "engine/physics/world/RoundAgainstRound.h"
 #include "engine/physics/world/Shape.h"
 
 namespace Engine {
@@ -30,6 +31,13 @@ public:
 private:
     Visit m_Visit;
 };
+
+Round RoundOf(Shape& shape) {
+    const btTransform& place = shape.Object().getWorldTransform();
+    const float reach = shape.HalfSize().y - shape.HalfSize().x;
+    const Vec3 axis = reach > 0 ? FromBullet(place.getBasis().getColumn(1)) * reach : Vec3(0);
+    return {FromBullet(place.getOrigin()) - axis, 2.0f * axis, shape.HalfSize().x};
+}
 
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
@@ -93,7 +101,10 @@ std::span<const Overlap> Space::Overlaps(Shape& shape, std::uint64_t after) {
 }
 
 void Space::Collide(Shape& shape, Shape& other) {
-    if (shape.IsBox() == other.IsBox()) {
+    if (!shape.IsBox() && !other.IsBox()) {
+        if (const std::optional<RoundOverlap> overlap = RoundAgainstRound(RoundOf(shape), RoundOf(other)))
+            m_Overlaps.push_back({&other, overlap->normal, overlap->depth});
+    } else if (shape.IsBox() && other.IsBox()) {
         OverlapCollector collector(shape, m_Overlaps);
         m_World.contactPairTest(&shape.Object(), &other.Object(), collector);
     } else if (other.IsBox()) {
