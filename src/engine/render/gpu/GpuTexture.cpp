@@ -12,10 +12,6 @@ constexpr float ReferenceHeight = 768;
 /// It goes in steps, so that dragging the window's edge does not redraw every SVG in every frame.
 float SvgDensity() { return glm::clamp(std::ceil(Screen::Size().y / ReferenceHeight * 2) / 2, 1.0f, 3.0f); }
 
-/// Rows sent at once from a picture that the texture keeps: enough to keep the calls few, few enough to need no large
-/// copy.
-constexpr int BandRows = 64;
-
 void Premultiply(std::span<Rgba> pixels) {
     for (Rgba& pixel : pixels)
         if (pixel.a < 255)
@@ -47,25 +43,12 @@ Bitmap HalvedLevel(const Bitmap& level) {
 }
 
 /// Sends the smaller levels below a premultiplied picture. glGenerateMipmap would do it by drawing, and a software
-/// rasteriser compiles a program for that at the first texture of each size, which made a stage slow to load.
+/// rasteriser compiles programs for that when they are first needed, which made the first frame of a stage slow.
 void SendMipmaps(Bitmap level) {
     for (GLint depth = 1; level.size != glm::ivec2(1); ++depth) {
         level = HalvedLevel(level);
         glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels.data());
-    }
-}
-
-/// Sends rows of a picture with straight alpha, premultiplied a band at a time.
-void SendRows(const Bitmap& picture, glm::ivec2 rows) {
-    std::vector<Rgba> band;
-    const int width = picture.size.x;
-    for (int top = rows.x; top < rows.y; top += BandRows) {
-        const int count = std::min(BandRows, rows.y - top);
-        const auto first = picture.pixels.begin() + std::ptrdiff_t{top} * width;
-        band.assign(first, first + std::ptrdiff_t{count} * width);
-        Premultiply(band);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
 }
 
@@ -85,20 +68,13 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
 }
 
 void GpuTexture::Upload(const Texture& texture, float density) {
+    Bitmap bitmap = texture.Decode(density);
+    Premultiply(bitmap.pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     const bool isFinal = texture.m_Source == Texture::Source::File || texture.m_Source == Texture::Source::Svg;
-    if (texture.m_Source == Texture::Source::Pixels) {
-        // Such a texture can be large, as an atlas page is, and keeps its own pixels: no need to copy them whole.
-        const Bitmap& pixels = texture.m_Pixels;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        SendRows(pixels, {0, pixels.size.y});
-    } else {
-        Bitmap bitmap = texture.Decode(density);
-        Premultiply(bitmap.pixels);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-        if (isFinal)
-            SendMipmaps(std::move(bitmap));
-    }
+    if (isFinal)
+        SendMipmaps(std::move(bitmap));
     // Blending two levels would double a software rasteriser's work for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFinal ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     m_Density = density;
@@ -106,7 +82,12 @@ void GpuTexture::Upload(const Texture& texture, float density) {
 }
 
 void GpuTexture::UploadChangedRows(const Texture& texture) {
-    SendRows(texture.m_Pixels, std::exchange(texture.m_ChangedRows, {0, 0}));
+    const glm::ivec2 rows = std::exchange(texture.m_ChangedRows, {0, 0});
+    const int width = texture.m_Size.x;
+    const auto all = texture.m_Pixels.pixels.begin();
+    std::vector<Rgba> changed(all + std::ptrdiff_t{rows.x} * width, all + std::ptrdiff_t{rows.y} * width);
+    Premultiply(changed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, changed.data());
 }
 
 GLuint GpuTexture::FramebufferOf(const RenderTexture& texture) {
