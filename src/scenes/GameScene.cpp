@@ -171,16 +171,7 @@ void GameScene::ShowStageName() {
         m_ChapterNameDisplayer->Init(row->Name);
 }
 
-void GameScene::PrepareCamera() {
-    if (ObjectManager::m_MyHero)
-        PlayerHelper::SetCameraChaseTarget(*ObjectManager::m_MyHero, false);
-    GameCamera* camera = GameCamera::Main();
-    if (!camera)
-        return;
-    camera->StopAllAni();
-    if (m_CamTransObj)
-        camera->SetBase(*m_CamTransObj);
-}
+void GameScene::PrepareCamera() { GameCamera::FrameMyHero(m_CamTransObj); }
 
 void GameScene::OnDeadHero(BaseHero& hero) {
     if (m_DeadUI && hero.GetAccountId() == PlayerDataManager::m_AccountID)

@@ -3,7 +3,6 @@
 #include "actors/characters/BaseHero.h"
 #include "actors/effects/FxManager.h"
 #include "actors/pools/ObjectManager.h"
-#include "actors/rules/PlayerHelper.h"
 #include "engine/base/Failure.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/assets/Texture.h"
@@ -85,15 +84,8 @@ void BaseZone::PlaceHeroes() const {
 }
 
 void BaseZone::SetUpCamera() const {
-    if (ObjectManager::m_MyHero)
-        PlayerHelper::SetCameraChaseTarget(*ObjectManager::m_MyHero, false);
-    GameCamera* camera = GameCamera::Main();
-    if (!camera)
-        return;
-    camera->StopAllAni();
-    FxManager::StopEffsBelow(camera->GetNode());
-    if (m_CamTransObj)
-        camera->SetBase(*m_CamTransObj);
+    if (GameCamera* camera = GameCamera::FrameMyHero(m_CamTransObj))
+        FxManager::StopEffsBelow(camera->GetNode());
 }
 
 } // namespace Quoril

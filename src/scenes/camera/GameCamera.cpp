@@ -1,6 +1,7 @@
 #include "scenes/camera/GameCamera.h"
 
 #include "actors/pools/ObjectManager.h"
+#include "actors/rules/PlayerHelper.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Failure.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,18 @@ void GameCamera::Describe(Engine::Type<GameCamera>& type) {
 
 GameCamera* GameCamera::Main() {
     return ObjectManager::m_MainCamObj ? ObjectManager::m_MainCamObj->Get<GameCamera>() : nullptr;
+}
+
+GameCamera* GameCamera::FrameMyHero(const Node* marker) {
+    if (ObjectManager::m_MyHero)
+        PlayerHelper::SetCameraChaseTarget(*ObjectManager::m_MyHero, false);
+    GameCamera* camera = Main();
+    if (!camera)
+        return nullptr;
+    camera->StopAllAni();
+    if (marker)
+        camera->SetBase(*marker);
+    return camera;
 }
 
 void GameCamera::OnLoaded() {

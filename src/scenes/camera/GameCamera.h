@@ -39,6 +39,9 @@ public:
 
     /// The rig of the running battle, or null.
     static GameCamera* Main();
+    /// Puts the camera target on the player's hero at once, ends the shaking and, given a marker, takes the base from
+    /// it. Returns the rig, or null where the battle has none.
+    static GameCamera* FrameMyHero(const Node* marker);
 
 private:
     Vec3 m_BaseOffset{0};
