@@ -1,6 +1,7 @@
 #include "lobby/town/ChapterIntroduction.h"
 
 #include "data/tables/OlderRecords.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Grid.h"
@@ -8,8 +9,6 @@
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
 #include "lobby/town/Menu.h"
-
-#include <ranges>
 
 namespace Quoril {
 
@@ -40,11 +39,13 @@ void ShowSprite(Node& node, std::string_view sprite, std::optional<float> size) 
 /// `sprites` are names parted by semicolons.
 void AddIcons(Node& grid, std::string_view sprites, const IconLook& look) {
     const auto source = Engine::Resources::Require<Engine::Template>("Atlas/UI/Bg_1mon");
-    for (const auto sprite : std::views::split(sprites, ';')) {
-        Node& icon = *source->Instantiate(&grid);
-        ShowSprite(icon, look.frame, look.size);
-        ShowSprite(*icon.FindChild("ui_loadermon"), {sprite.begin(), sprite.end()}, look.size);
-    }
+    // An empty list names no sprite, rather than one without a name.
+    if (!sprites.empty())
+        for (const std::string_view sprite : Engine::Split(sprites, ';')) {
+            Node& icon = *source->Instantiate(&grid);
+            ShowSprite(icon, look.frame, look.size);
+            ShowSprite(*icon.FindChild("ui_loadermon"), sprite, look.size);
+        }
     grid.Get<Engine::Grid>()->Reposition();
 }
 

@@ -1,6 +1,7 @@
 #include "bake/TemporaryFolder.h"
 #include "bake/driver/Files.h"
 #include "bake/sound/Ogg.h"
+#include "bake/sound/Recipe.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/sound/dsp/Filter.h"
 #include "bake/sound/dsp/Loudness.h"
@@ -118,6 +119,12 @@ TEST(MusicBaking, ALoopIsAsLongAsItsBarsAndRingsOnIntoItsBeginning) {
     EXPECT_LT(Peak(Between(once, 0, 1)), 0.001);
 }
 
+TEST(SoundBaking, AWordSplitsAtEachSeparatorAndAnEmptyOneIntoNothing) {
+    EXPECT_THAT(Split("", '+'), testing::IsEmpty());
+    EXPECT_THAT(Split("saw", '+'), ElementsAre("saw"));
+    EXPECT_THAT(Split("saw++pink+", '+'), ElementsAre("saw", "", "pink", ""));
+}
+
 TEST(SoundBaking, AMistakeIsReportedWithItsPlace) {
     const std::string sound = "family f\nsound S\n  ";
     const std::string music = "music M\n  part flute\n  section A\n    chords C | G | C\n    ";
@@ -136,8 +143,10 @@ TEST(SoundBaking, AMistakeIsReportedWithItsPlace) {
         {Music, music + "flute . - C5", "test.music:5: a \"-\" has nothing to hold"},
         {Music, music + "oboe C5", "test.music:5: there is no part \"oboe\""},
     };
-    for (const auto& [file, recipe, message] : cases)
-        EXPECT_THAT([&] { Baked(file, recipe); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    for (const auto& [file, recipe, message] : cases) {
+        const auto bake = [&file = file, &recipe = recipe] { Baked(file, recipe); };
+        EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
 }
 
 } // namespace

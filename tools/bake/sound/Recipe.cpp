@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
 #include <sstream>
 
 namespace Bake::Sound {
@@ -93,8 +92,13 @@ void Line::Fail(const std::string& message) const { throw RecipeError(m_File, m_
 
 std::vector<std::string_view> Split(std::string_view word, char separator) {
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(word, separator))
-        pieces.emplace_back(piece.begin(), piece.end());
+    if (word.empty())
+        return pieces;
+    for (std::size_t end = word.find(separator); end != word.npos; end = word.find(separator)) {
+        pieces.push_back(word.substr(0, end));
+        word.remove_prefix(end + 1);
+    }
+    pieces.push_back(word);
     return pieces;
 }
 
