@@ -111,8 +111,10 @@ TEST_F(StageTest, AStageThatCouldNotBeFinishedIsAnError) {
              {"zone Road { fight T { circle imp } }; End", "is a nook"},
              {"zone Road { fight A { circle totem at=(0, 0.5) } }; End", "no room"},
              {"zone Moon { }", "no map Moon"},
-         })
-        EXPECT_THAT([&] { Build(block); }, testing::ThrowsMessage<std::exception>(HasSubstr(complaint))) << block;
+         }) {
+        const auto build = [this, &block = block] { Build(block); };
+        EXPECT_THAT(build, testing::ThrowsMessage<std::exception>(HasSubstr(complaint))) << block;
+    }
 }
 
 } // namespace
