@@ -111,10 +111,15 @@ int main(int argc, char** argv) {
     // As the game does: a peer that hangs up, or a file that may not grow, is an error to handle and no reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    CLI::App parser("Plays Quoril without a person, on a simulated clock.", "quoril-playtest");
-    Commands commands(parser);
-    if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
-        return *exitCode;
-    std::cout << commands.Run().ToJson() << '\n';
+    try {
+        CLI::App parser("Plays Quoril without a person, on a simulated clock.", "quoril-playtest");
+        Commands commands(parser);
+        if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
+            return *exitCode;
+        std::cout << commands.Run().ToJson() << '\n';
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
