@@ -20,7 +20,7 @@ std::optional<std::string> PlaceOf(const Json& target, const Json& from) {
     if (!from.is_structured())
         return std::nullopt;
     for (const auto& [key, value] : from.items()) {
-        if (const std::optional<std::string> rest = PlaceOf(target, value)) {
+        if (std::optional<std::string> rest = PlaceOf(target, value)) {
             const bool named = from.is_array() && value.contains("name") && value["name"].is_string();
             if (key == "children" || key == "components")
                 return rest;

@@ -39,7 +39,7 @@ void Model::Describe(Type<Model>& type) {
     type.Field("tint", &Model::SetColor);
 }
 
-void Model::SetFile(Asset<ModelFile> file) {
+void Model::SetFile(const Asset<ModelFile>& file) {
     for (Renderer* renderer : std::exchange(m_Renderers, {}))
         if (renderer)
             renderer->Destroy();

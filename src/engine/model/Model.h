@@ -22,7 +22,7 @@ public:
     static void Describe(Type<Model>& type);
 
     /// Replaces the renderers; null leaves none.
-    void SetFile(Asset<ModelFile> file);
+    void SetFile(const Asset<ModelFile>& file);
     /// Takes the place of all the file's materials; null brings them back.
     void SetMaterial(Asset<Material> material);
     /// In the order of the file's pieces.

@@ -82,8 +82,8 @@ Asset<Mesh> Disc() {
 Band Band::Read(const Reader& reader) {
     reader.AllowOnly({"radius", "height", "arc", "alpha", "taper"});
     const Band usual;
-    const Band band{reader.Get("radius", usual.radius), reader.Get("height", usual.height),
-                    reader.Get("arc", usual.arc), reader.Get("alpha", usual.alpha), reader.Get("taper", usual.taper)};
+    Band band{reader.Get("radius", usual.radius), reader.Get("height", usual.height), reader.Get("arc", usual.arc),
+              reader.Get("alpha", usual.alpha), reader.Get("taper", usual.taper)};
     if (band.arc <= 0 || band.arc > 360)
         reader.Fail("the arc must be above 0 and at most 360");
     return band;
