@@ -24,7 +24,7 @@ public:
                 throw Engine::Failure(fmt::format("cell {} holds \"{}\" in place of a number", m_Next, text));
             field = static_cast<T>(*number);
         } else if constexpr (requires { field.Columns(); }) {
-            std::apply([this](auto&... columns) { (Read(columns), ...); }, field.Columns());
+            std::apply([&](auto&... columns) { (Read(columns), ...); }, field.Columns());
         } else {
             for (auto& element : field)
                 Read(element);

@@ -143,9 +143,9 @@ TEST_F(Bodies, ACrowdPressesNobodyThroughAWall) {
 }
 
 TEST_F(Bodies, AHeapOnOneSpotSpreadsOut) {
-    std::vector<RigidBody*> heap;
-    for (int i = 0; i < 8; ++i)
-        heap.push_back(&Fighter("Monster", {0, 0, 0}));
+    std::vector<RigidBody*> heap(8);
+    for (RigidBody*& body : heap)
+        body = &Fighter("Monster", {0, 0, 0});
     RunFor(1);
     for (std::size_t i = 0; i < heap.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
