@@ -32,7 +32,7 @@ public:
     };
 
     /// What follows shows only inside the rectangle; nothing lifts the limit.
-    void SetClip(std::optional<Box2> clip) { m_Clip = clip; }
+    void SetClip(const std::optional<Box2>& clip) { m_Clip = clip; }
     const std::optional<Box2>& Clip() const { return m_Clip; }
     /// What follows adds its light to the picture instead of covering it.
     void SetAdditive(bool additive) { m_Additive = additive; }
