@@ -193,7 +193,7 @@ StaticBatch::Chunk& StaticBatch::ChunkAt(Vec3 point, const Asset<Material>& mate
     for (Chunk& chunk : m_Chunks)
         if (chunk.square == square && (chunk.material == material || *chunk.material == *material))
             return chunk;
-    return m_Chunks.emplace_back(square, material);
+    return m_Chunks.emplace_back(Chunk{square, material});
 }
 
 void StaticBatch::Merge(Chunk& chunk) const {

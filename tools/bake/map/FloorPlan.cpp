@@ -31,7 +31,8 @@ void Simplify(std::span<const glm::vec2> points, Polyline& kept) {
 
 Polyline SimplifyLoop(Polyline loop) {
     // Starting at an outermost point puts the seam on a corner.
-    std::ranges::rotate(loop, std::ranges::min_element(loop, {}, [](glm::vec2 point) { return point.x + point.y; }));
+    std::rotate(loop.begin(), std::ranges::min_element(loop, {}, [](glm::vec2 point) { return point.x + point.y; }),
+                loop.end());
     loop.push_back(loop.front());
     Polyline kept;
     Simplify(loop, kept);

@@ -49,7 +49,7 @@ private:
                 for (const glm::ivec2& corner : {glm::ivec2(0, 0), {0, 1}, {1, 1}, {1, 0}})
                     quad.push_back(PlaceOf(node + corner * step));
                 const bool otherDiagonal = glm::distance(quad[1], quad[3]) < glm::distance(quad[0], quad[2]);
-                std::ranges::rotate(quad, quad.begin() + otherDiagonal);
+                std::rotate(quad.begin(), quad.begin() + otherDiagonal, quad.end());
                 Coat({quad[0], quad[1], quad[2]});
                 Coat({quad[0], quad[2], quad[3]});
             }

@@ -29,7 +29,8 @@ void Triggers::Step() {
     m_Touches.clear();
     m_Shapes.ForEach([this](Shape& trigger) { Sense(trigger); });
     std::ranges::sort(m_Touches, {}, &Touch::key);
-    m_Touches.erase(std::ranges::unique(m_Touches, {}, &Touch::key).begin(), m_Touches.end());
+    const auto sameKey = [](const Touch& a, const Touch& b) { return a.key == b.key; };
+    m_Touches.erase(std::unique(m_Touches.begin(), m_Touches.end(), sameKey), m_Touches.end());
 
     std::ranges::set_difference(m_Earlier, m_Touches, std::back_inserter(m_News), {}, &Touch::key, &Touch::key);
     Tell(&Component::OnTriggerExit);

@@ -9,7 +9,9 @@ constexpr std::string_view Folder = "Shaders/";
 
 struct GlslFile {
     static constexpr std::array Extensions{".glsl"};
-    static Asset<GlslFile> Load(const ResourceFile& file) { return std::make_shared<GlslFile>(file.ReadAll()); }
+    static Asset<GlslFile> Load(const ResourceFile& file) {
+        return std::make_shared<GlslFile>(GlslFile{file.ReadAll()});
+    }
 
     std::string text;
 };
