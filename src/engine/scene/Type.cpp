@@ -84,7 +84,7 @@ const TypeInfo::Method* TypeInfo::FindMethod(std::string_view name, const Argume
 
 Wire Wire::Read(const Reader& reader) {
     reader.AllowOnly({"target", "call", "argument"});
-    const Wire wire{&ReadNodePath(reader["target"]), reader["call"].Text(), reader.Get("argument", Constant())};
+    Wire wire{&ReadNodePath(reader["target"]), reader["call"].Text(), reader.Get("argument", Constant())};
     const auto answers = [&wire](const std::unique_ptr<Component>& component) {
         const TypeInfo& type = component->GetType();
         return wire.argument.IsSet() ? type.FindMethod(wire.method, wire.argument.ToArgument()) != nullptr

@@ -58,7 +58,7 @@ bool Image::SetSpriteByName(std::string_view name) {
 }
 
 Box2 Image::Shape() const {
-    const Box2 area = GetRect().Area();
+    Box2 area = GetRect().Area();
     if (!m_KeepAspect || (!m_Texture && !m_Sprite))
         return area;
     const Vec2 size = m_Texture ? Vec2(m_Texture->Size()) : m_Sprite->Size();
