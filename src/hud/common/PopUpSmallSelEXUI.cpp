@@ -21,6 +21,7 @@ void PopUpSmallSelEXUI::SetDescContent(std::string_view descStr) { UIHelper::Set
 
 void PopUpSmallSelEXUI::SetDescContent(int textID, bool isDesc) { UIHelper::SetContent(m_LabelDesc, textID, isDesc); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the callback may replace itself.
 void PopUpSmallSelEXUI::Answer(FuncLR callback) {
     GetNode().SetActive(false);
     if (callback)
