@@ -31,7 +31,7 @@ int StoredAccountId() { return SPlayerPrefs::GetInt(HttpHandler::AccountIdKey); 
 /// Returns the encrypted text that went out.
 std::string Post(Command command, const Json& record, void (HttpHandler::*waitFor)(Engine::WebRequest)) {
     UIHelper::ShowWaitWnd(true);
-    const std::string encrypted = Crypto::EncryptData(NetMessageCoder::SerializeToObject(command, record));
+    std::string encrypted = Crypto::EncryptData(NetMessageCoder::SerializeToObject(command, record));
     (HttpHandler::Instance().*
      waitFor)(Engine::WebRequest({.url = NetworkHelper::httpIP,
                                   .body = "data=" + Engine::PercentEncode(encrypted),
