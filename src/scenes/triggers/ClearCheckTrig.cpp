@@ -9,6 +9,7 @@
 
 namespace Quoril {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since dying may change the list.
 void ClearCheckTrig::KillFollowers(std::vector<Ref<BaseMonster>> monsters) {
     for (BaseMonster* monster : monsters)
         if (monster && monster->GetGrade() != MonGrade::BOSS)
