@@ -37,20 +37,20 @@ CLI::App& AddPreviewCommand(CLI::App& app, Bake::PreviewRequest& request, std::f
 } // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path art = "art";
-    Bake::BakeOptions options{"build/baked", Bake::Cache::DefaultFolder(), std::thread::hardware_concurrency()};
-
-    CLI::App app("Turns the recipes of art/ into models, maps, textures and sounds.");
-    app.add_option("--art", art, "The folder of recipes")->check(CLI::ExistingDirectory)->capture_default_str();
-    app.add_option("--out", options.out, "The folder to bring up to date")->capture_default_str();
-    app.add_option("--cache", options.cache, "Where checkouts share what they baked; \"\" for nowhere");
-    app.add_option("-j,--jobs", options.threads, "How many things to bake at once");
-    Bake::PreviewRequest request;
-    std::filesystem::path picture;
-    const CLI::App& preview = AddPreviewCommand(app, request, picture);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        std::filesystem::path art = "art";
+        Bake::BakeOptions options{"build/baked", Bake::Cache::DefaultFolder(), std::thread::hardware_concurrency()};
+
+        CLI::App app("Turns the recipes of art/ into models, maps, textures and sounds.");
+        app.add_option("--art", art, "The folder of recipes")->check(CLI::ExistingDirectory)->capture_default_str();
+        app.add_option("--out", options.out, "The folder to bring up to date")->capture_default_str();
+        app.add_option("--cache", options.cache, "Where checkouts share what they baked; \"\" for nowhere");
+        app.add_option("-j,--jobs", options.threads, "How many things to bake at once");
+        Bake::PreviewRequest request;
+        std::filesystem::path picture;
+        const CLI::App& preview = AddPreviewCommand(app, request, picture);
+        CLI11_PARSE(app, argc, argv);
+
         if (!preview.parsed())
             return BakeFolder(art, options);
         request.art = art;
