@@ -92,7 +92,7 @@ TEST_F(Weapon, ACallbackMayDestroyOrSwitchAnything) {
         SetUp();
         Fighter("Monster", {1, 0, 1});
         int enters = 0;
-        m_Log->onEnter = [&](Collider& other) {
+        m_Log->onEnter = [&enters, &action = action](Collider& other) {
             ++enters;
             if (other.Body())
                 action(other);
