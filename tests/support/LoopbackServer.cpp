@@ -23,7 +23,7 @@ HttpServer::Request ReadRequest(const LoopbackServer::Peer& peer) {
         const std::size_t gap = text.append(more).find("\r\n\r\n");
         if (gap == text.npos)
             continue;
-        const HttpServer::Request request{text.substr(0, gap), text.substr(gap + 4)};
+        HttpServer::Request request{text.substr(0, gap), text.substr(gap + 4)};
         const std::size_t header = request.head.find(LengthHeader);
         if (header == text.npos || request.body.size() >= std::stoul(request.head.substr(header + LengthHeader.size())))
             return request;

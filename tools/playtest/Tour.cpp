@@ -52,7 +52,7 @@ void AwaitOne(std::map<pid_t, fs::path>& running) {
 
 } // namespace
 
-void RunTour(Engine::RuntimeOptions options, const fs::path& folder, Report& report) {
+void RunTour(const Engine::RuntimeOptions& options, const fs::path& folder, Report& report) {
     fs::create_directories(folder);
     // The files' own clock, which may lag behind the system's.
     const fs::path stamp = folder / ".started";

@@ -7,6 +7,6 @@
 namespace Playtest {
 
 /// Each script starts from a new save, in a process of its own. No game may be running in this one.
-void RunTour(Engine::RuntimeOptions options, const std::filesystem::path& folder, Report& report);
+void RunTour(const Engine::RuntimeOptions& options, const std::filesystem::path& folder, Report& report);
 
 } // namespace Playtest

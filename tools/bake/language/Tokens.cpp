@@ -32,7 +32,7 @@ public:
 
 private:
     std::string Take(std::size_t count) {
-        const std::string taken(m_Rest.substr(0, count));
+        std::string taken(m_Rest.substr(0, count));
         m_Rest.remove_prefix(taken.size());
         m_Column += static_cast<int>(taken.size());
         return taken;

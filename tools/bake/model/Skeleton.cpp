@@ -134,6 +134,7 @@ void Skeleton::Reach(const Limb& limb, const JointPose& pose, std::vector<JointT
 
 Mesh Skeleton::Deform(Mesh mesh, const std::vector<JointTransform>& joints) const {
     std::vector<glm::mat4> skin;
+    skin.reserve(joints.size());
     for (int joint = 0; joint < std::ssize(joints); ++joint)
         skin.push_back(glm::translate(MatrixOf(joint, joints), -m_Joints[joint].position));
     if (skin.empty())

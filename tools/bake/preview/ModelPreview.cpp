@@ -75,6 +75,7 @@ std::vector<Image> ClipStrip(const Model& model, const Clip& clip, glm::vec2 fro
             captions.back() += "\n" + event->call;
     }
     std::vector<Image> strip;
+    strip.reserve(Frames);
     for (int index = 0; index < Frames; ++index)
         strip.push_back(Captioned(Shoot(model, meshes[index], frame, SheetWidth / Frames, from), captions[index]));
     return strip;

@@ -12,7 +12,7 @@ constexpr glm::vec2 TowardCamera{0, -1};
 
 } // namespace
 
-Group Furnisher::Settle(Group group, const Site& site, float room) {
+Group Furnisher::Settle(const Group& group, const Site& site, float room) {
     const auto fits = [&](glm::vec2 place) {
         return m_Terrain.FloorAround(place) >= room && m_Terrain.RoomAt(place) >= MonsterRadius;
     };

@@ -12,7 +12,7 @@ public:
     Furnisher(Zone& zone, Random& random) : m_Zone(zone), m_Terrain(zone.terrain), m_Random(random) {}
 
     /// Draws the group toward the site's middle until each monster has `room` between it and the walls.
-    Group Settle(Group group, const Site& site, float room);
+    Group Settle(const Group& group, const Site& site, float room);
 
     /// In heaps along the walls.
     void AddCrates(const Site& site, int count);

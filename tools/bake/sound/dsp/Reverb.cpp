@@ -52,6 +52,7 @@ struct Line {
 Channels Reverberate(std::span<const float> dry, double seconds) {
     std::vector<Delay> diffusers(DiffuserLengths.begin(), DiffuserLengths.end());
     std::vector<Line> lines;
+    lines.reserve(LineLengths.size());
     for (const int length : LineLengths)
         lines.push_back({Delay(length), Gain(DiedAway * Seconds(length) / seconds)});
     // A longer echo gathers more energy from the same sound.
