@@ -127,7 +127,7 @@ TEST_F(Profile, ProgressStaysWithItsJobWhereverTheRecordLies) {
         {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":0,"m_Lv":20}])", {10, 20, 1}},
     };
     for (const auto& [heroes, levels] : cases) {
-        InAnotherProcess([&] {
+        InAnotherProcess([&, &heroes = heroes, &levels = levels] {
             StartOn(fmt::format(R"({{"BoughtJobs":{{"WARRIOR":true}},"HeroesInfo":{}}})", heroes));
             for (const JobType job : PlayableJobs)
                 EXPECT_EQ(PlayerDataManager::GetHeroInfo(job)->m_Lv, levels[Index(job)]) << heroes;
