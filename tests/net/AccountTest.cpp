@@ -14,7 +14,6 @@
 using namespace Quoril;
 using namespace Quoril::HttpSendHelper;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Chain = TitleScene::eProcess;
 
 namespace {
