@@ -45,8 +45,10 @@ TEST_F(Language, AMistakeNamesItsFileAndLine) {
              {"key 0", "this belongs inside a clip"},
              {"joint A 0; clip C 1 { key 0.5; key 0.2 }", "a key must come later"},
              {"joint A 0; clip C 1 { event 2 Late }", "time must be from"},
-         })
-        EXPECT_THAT([&] { Build(line); }, ThrowsMessage<RecipeError>(HasSubstr("test.art:2: " + message)));
+         }) {
+        const auto build = [this, &line = line] { Build(line); };
+        EXPECT_THAT(build, ThrowsMessage<RecipeError>(HasSubstr("test.art:2: " + message)));
+    }
     EXPECT_THAT([&] { Declare("include \"test\""); }, ThrowsMessage<RecipeError>(HasSubstr("includes itself")));
 }
 
