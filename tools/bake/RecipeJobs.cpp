@@ -15,6 +15,8 @@ namespace {
 
 /// What the jobs share, for as long as one of them lives.
 struct Workshop {
+    explicit Workshop(Library library) : library(std::move(library)) {}
+
     Library library;
     ModelStore models;
 };
