@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 option(QUORIL_WERROR "Treat warnings as errors" ON)
 set(QUORIL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(QUORIL_FUZZ "Build with clang's coverage for libFuzzer, so that the fuzz targets become fuzzers" OFF)
 
 add_compile_options(-Wall -Wextra -Woverloaded-virtual -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -25,6 +26,14 @@ if(QUORIL_SANITIZERS)
     add_link_options(-fsanitize=${QUORIL_SANITIZERS})
     add_library(keep-drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepDrivers.cpp)
     link_libraries($<TARGET_OBJECTS:keep-drivers>)
+endif()
+
+if(QUORIL_FUZZ)
+    # Everything is instrumented for coverage; only the fuzz targets get libFuzzer's main().
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)
