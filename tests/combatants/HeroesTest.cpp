@@ -192,6 +192,35 @@ TEST_F(Heroes, ArrowShowerFollowsTheStickAndIsLeftByARush) {
     EXPECT_EQ(hits, hitsUntilRush);
 }
 
+struct PulsingSkill {
+    JobType job;
+    SkillID skill;
+    /// Where a monster stands that every pulse reaches.
+    Vec3 target;
+    /// The pulses that begin before the skill's time is up.
+    int pulses;
+
+    friend void PrintTo(const PulsingSkill& row, std::ostream* out) { *out << Engine::EnumName(row.skill); }
+};
+
+class Pulses : public Arena, public testing::WithParamInterface<PulsingSkill> {};
+
+INSTANTIATE_TEST_SUITE_P(Heroes, Pulses,
+                         testing::Values(PulsingSkill{JobType::ARCHER, Arrow_Shower, {0, 0, 3}, 13},
+                                         PulsingSkill{JobType::WARRIOR, Whirl_Wind, {0, 0, -3}, 9}));
+
+// 2.6 s of shower with a pulse every 0.1 s opens the area 13 times; 3 s of whirl with a tick every 0.3 s hits 9 times.
+TEST_P(Pulses, StopWithTheSkillsTime) {
+    constexpr int WhirlWindTreeId = 10401;
+    Begin(GetParam().job);
+    Hero().SetSkillInfo(WhirlWindTreeId, 1);
+    const int& hits = CountHits(Dummy(GetParam().target, Mon::Troll));
+    CtrlOf(Hero()).OnUseActiveSkill(GetParam().skill);
+    ASSERT_TRUE(WaitForState(Hero(), State::Idle, 7));
+    Wait(0.5f);
+    EXPECT_EQ(hits, GetParam().pulses);
+}
+
 TEST_F(Heroes, ArrowPiercesAsManyAsItsTemplateSays) {
     Begin(JobType::ARCHER);
     const std::array row{&CountHits(Dummy({0, 0, 2})), &CountHits(Dummy({0, 0, 4})), &CountHits(Dummy({0, 0, 6}))};

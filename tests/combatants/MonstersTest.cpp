@@ -2,6 +2,7 @@
 
 #include "actors/effects/BaseEff.h"
 #include "combatants/bullets/BaseBullet.h"
+#include "combatants/monsters/MonsterSkill.h"
 #include "combatants/monsters/kinds/Mob02_Warrior.h"
 #include "combatants/monsters/kinds/Mob04_Warrior.h"
 #include "core/defines/BulletDefine.h"
@@ -89,6 +90,28 @@ TEST_F(Monsters, ChargePassesThroughTheHeroAtThreeTimesTheWalkingSpeed) {
     ASSERT_TRUE(WaitForState(boar, State::Idle, 0.8f));
     EXPECT_NEAR(boar.Position().z, 2.3f - 0.7f * 3 * boar.GetStatusBase(BaseStatT::MS), 0.5f);
     EXPECT_LT(Hp(Hero()), Plenty);
+}
+
+class SlowFrames : public Arena {
+    void SetUp() override {
+        m_Player.emplace(m_Options, 25);
+        Begin(JobType::WARRIOR);
+    }
+};
+
+// 0.7 s of charge with a hit every 0.2 s from its first frame on hits 4 times, however the frames fall.
+TEST_F(SlowFrames, AChargeHitsAsOftenAsItsTimeAllows) {
+    BaseMonster& boar = Spawn(Mon::Boar, {0, 0, 0.8f});
+    boar.SetStatusBase(BaseStatT::MS, 0);
+    auto& charge = *boar.GetNode().FindChild("Charge")->Get<RushAttackSkill>();
+    charge.m_ForceScalar = 0;
+    charge.m_AttEffT = AttackedEffT::NOR;
+    const int& hits = CountHits(Hero());
+    Send::SendMsg_RushAttack(boar.GetName(), boar.GetName(), boar.Position(), {0, 0, -1}, Hero().Position(), 0.7f);
+    ASSERT_TRUE(WaitForState(boar, Mob02_Warrior::eState::RushAttack, 1));
+    const int before = hits;
+    ASSERT_TRUE(WaitFor([&] { return boar.GetCurState() != Mob02_Warrior::eState::RushAttack; }, 1));
+    EXPECT_EQ(hits - before, 4);
 }
 
 TEST_F(Monsters, StoneHurtsOnlyAfterItsMarkHasGivenWarning) {

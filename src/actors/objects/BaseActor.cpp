@@ -41,6 +41,7 @@ void BaseActor::Enable(Vec3 pos) {
     m_PrevState = m_CurState = 0;
     m_Direction = Engine::Axis::Forward;
     m_StateTimer = 0;
+    m_StatePulses = 0;
 }
 
 void BaseActor::UpdateObj(float delta) {
@@ -65,6 +66,17 @@ void BaseActor::ChangeState(int state, const StateParam& param) {
     if (const StateFunc* next = m_StateFunc.Find(m_CurState))
         next->enterFunc(*this, param);
     m_StateTimer = 0;
+    m_StatePulses = 0;
+}
+
+bool BaseActor::TakeStatePulse(float interval, bool atOnce) {
+    if (interval <= 0)
+        return true;
+    const int reached = static_cast<int>(m_StateTimer / interval) + (atOnce ? 1 : 0);
+    if (reached <= m_StatePulses)
+        return false;
+    ++m_StatePulses;
+    return true;
 }
 
 void BaseActor::Look(Vec3 dir) {

@@ -85,10 +85,19 @@ protected:
     /// Advances the state timer and tells whether it has reached `limit`.
     bool TickStateTimer(float delta, float limit) { return (m_StateTimer += delta) >= limit; }
 
+public:
+    /// True once for each further multiple of `interval` that the state timer has reached in the present state, and
+    /// once more at its start when `atOnce`. Pulses that run on the state's own clock end with the state, however the
+    /// frames fall. An interval of 0 or less pulses in every call.
+    bool TakeStatePulse(float interval, bool atOnce = false);
+
+protected:
     int m_CurState = 0;
     int m_PrevState = 0;
     /// Advanced by the update handlers of the states that are timed.
     float m_StateTimer = 0;
+    /// Those taken by TakeStatePulse in the present state.
+    int m_StatePulses = 0;
     Vec3 m_Direction = Engine::Axis::Forward;
     /// The model, which carries the animator and relays its events.
     Ref<Node> m_FBX;

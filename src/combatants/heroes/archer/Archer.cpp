@@ -83,7 +83,6 @@ void Archer::OnMsg_ArrowShowerTurn(const ArrowShowerTurn_MsgData& data) {
 }
 
 void Archer::ArrowShower_Enter() {
-    m_ArrowShowerTimer = 0;
     m_ArrowShowEff = PlayFacingEff(ShowerEffId, Position());
     PlaySnd(Sound::VoiceArcherSkill2);
     PlaySnd(Sound::SkillWhirlWind);
@@ -99,10 +98,8 @@ void Archer::ArrowShower_Update(float delta) {
     if (TickStateTimer(delta, m_CurSkillTimeMax)) {
         PlayAnim("BackIdle");
         ChangeState(eState::Idle);
-    } else if ((m_ArrowShowerTimer += delta) >= m_ArrowShowerSkill->m_DamageRate) {
-        m_ArrowShowerTimer = 0;
-        if (IsCtrlAwake())
-            SetShowerOpen(!m_BulletWeaponCol->IsEnabled());
+    } else if (TakeStatePulse(m_ArrowShowerSkill->m_DamageRate) && IsCtrlAwake()) {
+        SetShowerOpen(!m_BulletWeaponCol->IsEnabled());
     }
 }
 

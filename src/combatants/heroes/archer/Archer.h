@@ -59,8 +59,6 @@ private:
     Ref<ArrowShowerSkill> m_ArrowShowerSkill;
 
     Ref<Node> m_ArrowShowEff;
-    /// Since the shower's area was last switched.
-    float m_ArrowShowerTimer = 0;
     std::vector<Ref<Node>> m_ShowerAttackedObjs;
     /// Exit Shot's leap glides without drag, and then puts this back.
     float m_UsualDrag = 0;

@@ -154,14 +154,12 @@ void WarriorCtrl::OnFatalCircleStart() {
 
 // Whirl Wind
 
-void WarriorCtrl::WhirlWind_Update(float delta) {
+void WarriorCtrl::WhirlWind_Update(float /*delta*/) {
     if (TryRush())
         return;
     Send::SendMsg_WhirlWindMove(HeroName(), HeroName(), HeroFacing(), HeroPosition(), WhirlWindDir());
-    if ((m_StateTimer += delta) >= WhirlWindTickTime) {
-        m_StateTimer = 0;
+    if (m_Hero->TakeStatePulse(WhirlWindTickTime))
         CheckWhirlWindAttack(WhirlWindRange);
-    }
 }
 
 Vec3 WarriorCtrl::WhirlWindDir() const {

@@ -27,19 +27,16 @@ void MobCtrl02_Warrior::DoSkill(const BaseHero& hero) {
         return Attack(Send::SendMsg_NearAttack, Strike, m_mob02->GetRangeAttackSkill(), hero);
     const RushAttackSkill& charge = m_mob02->GetRushAttackSkill();
     m_CurCoolTime = charge.GetCoolTime();
-    // Its first frame is a hit already.
-    m_StateTimer = charge.m_SkillHitTime;
     const Vec3 from = m_Monster->Position();
     Send::SendMsg_RushAttack(MonsterName(), MonsterName(), from, Engine::Normalized(hero.Position() - from),
                              hero.Position(), charge.m_RushTime);
 }
 
-void MobCtrl02_Warrior::RushAttack_Update(float delta) {
+void MobCtrl02_Warrior::RushAttack_Update(float /*delta*/) {
     const RushAttackSkill& charge = m_mob02->GetRushAttackSkill();
-    if ((m_StateTimer += delta) >= charge.m_SkillHitTime) {
-        m_StateTimer = 0;
+    // Its first frame is a hit already.
+    if (m_mob02->TakeStatePulse(charge.m_SkillHitTime, true))
         CheckRushAttack(charge.m_HitRange);
-    }
 }
 
 void MobCtrl02_Warrior::CheckRushAttack(float range) {
