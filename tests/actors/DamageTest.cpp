@@ -173,3 +173,41 @@ TEST_F(Damage, IceSlowsInTwoStepsAndASecondHitLosesNoSpeedForGood) {
         EXPECT_EQ(m_Monster->GetStatusBase(MS), 6);
     }
 }
+
+// The monster-up multiplies the stored speed; the ice's flat slow of 2 and its rate of -50% come off it while they
+// last.
+TEST_F(Damage, IceEndsWithoutUndoingTheMonsterUp) {
+    struct Case {
+        float speed;
+        /// Seconds after the hit; below 0 for before it.
+        float monsterUpAt;
+        float slowed, halfway, after;
+    };
+    for (const auto& [speed, monsterUpAt, slowed, halfway, after] :
+         {Case{6, -1, 3.5f, 4.5f, 9}, Case{6, 0.5f, 3.5f, 4.5f, 9}, Case{6, 4, 2, 4.5f, 9},
+          Case{2, 0.5f, 0.5f, 1.5f, 3}}) {
+        SCOPED_TRACE(testing::Message() << speed << " with the monster-up at " << monsterUpAt);
+        BaseMonster& monster = AddMonster();
+        monster.SetStatusBase(MS, speed);
+        float clock = std::min(monsterUpAt, 0.0f);
+        bool up = false;
+        const auto until = [&](float time) {
+            if (!up && monsterUpAt <= time) {
+                RunFor(monsterUpAt - clock);
+                monster.SetMonsterUp();
+                clock = monsterUpAt;
+                up = true;
+            }
+            RunFor(time - clock);
+            clock = time;
+        };
+        until(0);
+        Strike(monster, {.resultHp = 200, .attType = DmgAttT::IC});
+        until(1);
+        EXPECT_FLOAT_EQ(monster.GetStatusBase(MS), slowed);
+        until(4.5f);
+        EXPECT_FLOAT_EQ(monster.GetStatusBase(MS), halfway);
+        until(7);
+        EXPECT_FLOAT_EQ(monster.GetStatusBase(MS), after);
+    }
+}

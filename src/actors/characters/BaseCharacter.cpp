@@ -103,7 +103,9 @@ float BaseCharacter::GetStatusBaseOrg(BaseStatT baseType) const {
 }
 
 float BaseCharacter::GetStatusBase(BaseStatT baseType) const {
-    const float stored = GetStatusBaseOrg(baseType);
+    float stored = GetStatusBaseOrg(baseType);
+    if (baseType == BaseStatT::MS)
+        stored = std::max(stored - m_Debuffs.SpeedTaken(), 0.0f);
     const float bonus = GetStatusBaseP(baseType, PlayerHelper::IsPvPMode());
     return stored + (baseType == BaseStatT::MPC ? bonus : stored * (bonus / 100));
 }

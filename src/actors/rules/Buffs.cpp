@@ -67,38 +67,31 @@ class Debuff_Fire : public DamageOverTime {
     }
 };
 
-/// Slows by its value in percent for all its time, and by a flat amount on top for the first half.
+/// Slows by its value in percent for all its time, and by a flat amount on top for the first half. The flat slow is
+/// taken off the speed as it is read, never written into the stored one, so that whatever changes that meanwhile, such
+/// as the monster-up, still stands when the slow ends.
 class Debuff_Ice : public BaseDeBuff {
 public:
     void OnInit(DeBuffT type, float time, BaseCharacter& owner, float value) override {
         BaseDeBuff::OnInit(type, time + TickTime, owner, value);
         m_TickTimer = 0;
-        // A second hit finds the speed already lowered, and must not take that for the one to give back.
-        if (!m_PrevMS)
-            m_PrevMS = owner.GetStatusBaseOrg(BaseStatT::MS);
-        owner.SetStatusBase(BaseStatT::MS, std::max(*m_PrevMS - FlatSlow, 0.0f));
+        m_bFlatSlow = true;
         if (Node* frost = FxManager::PlayEff(Effect::Frozen, owner.Position(), owner.GetDirection(), time))
             frost->SetParent(&owner.GetNode());
     }
 
     void OnUpdate(float delta) override {
         if ((m_TickTimer += delta) >= m_Time)
-            GiveSpeedBack();
+            m_bFlatSlow = false;
     }
 
-    void OnRemove() override { GiveSpeedBack(); }
+    float GetSpeedTaken() const override { return m_bFlatSlow ? FlatSlow : 0; }
 
 private:
     static constexpr float FlatSlow = 2;
 
-    void GiveSpeedBack() {
-        if (const std::optional<float> speed = std::exchange(m_PrevMS, std::nullopt))
-            m_Owner->SetStatusBase(BaseStatT::MS, *speed);
-    }
-
     float m_TickTimer = 0;
-    /// Held while the flat slow lasts.
-    std::optional<float> m_PrevMS;
+    bool m_bFlatSlow = false;
 };
 
 } // namespace

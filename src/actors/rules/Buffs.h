@@ -30,6 +30,8 @@ public:
 
     Kind GetType() const { return m_Type; }
     float GetValue() const { return m_Value; }
+    /// What the effect takes off its owner's stored move speed, before any rate, for as long as that lasts.
+    virtual float GetSpeedTaken() const { return 0; }
     /// Takes `delta` off the time left; true when that has run out.
     bool Age(float delta) { return (m_Time -= delta) < 0; }
 
@@ -76,6 +78,13 @@ public:
     float ValueOf(Kind type) const {
         const TimedEffect<Kind>* held = Find(type);
         return held ? held->GetValue() : 0;
+    }
+
+    float SpeedTaken() const {
+        float taken = 0;
+        for (const auto& effect : m_Effects)
+            taken += effect->GetSpeedTaken();
+        return taken;
     }
 
     void Clear() { m_Effects.clear(); }
