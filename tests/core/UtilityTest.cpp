@@ -25,9 +25,13 @@ TEST(Dates, AreWrittenAndReadOnTheTwelveHourClock) {
         EXPECT_EQ(DateText(day + time + 900ms), text);
         EXPECT_EQ(ParseDate(text), day + time);
     }
-    for (const char* text :
-         {"", "2/30/2026 1:00:00 AM", "1/1/2026 13:00:00 PM", "1/1/2026 1:00:00", "1/1/9999 1:00:00 AM"})
+    for (const char* text : {"", "2/30/2026 1:00:00 AM", "1/1/2026 13:00:00 PM", "1/1/2026 1:00:00",
+                             "1/1/9999 1:00:00 AM", "4/11/2262 11:47:17 PM"})
         EXPECT_EQ(ParseDate(text), std::nullopt) << text;
+    // Every date that the clock can hold comes back.
+    for (const system_clock::time_point date :
+         {system_clock::time_point(sys_days(2255y / 1 / 1) + 1h), system_clock::time_point::max()})
+        EXPECT_EQ(ParseDate(DateText(date)), floor<seconds>(date)) << DateText(date);
 }
 
 TEST(Durations, ShowTheirTwoLargestUnits) {

@@ -19,25 +19,30 @@ std::string DateText(system_clock::time_point date) {
 }
 
 std::optional<system_clock::time_point> ParseDate(std::string_view text) {
-    // The clock counts nanoseconds in 64 bits. These years leave room for the difference of any two dates.
-    constexpr int FirstYear = 1970;
-    constexpr int LastYear = 2250;
+    // Whatever the clock can hold is read, so that every date it writes comes back.
+    constexpr auto First = floor<seconds>(system_clock::time_point::min()) + 1s;
+    constexpr auto Last = floor<seconds>(system_clock::time_point::max());
 
     bool sound = true;
     const auto take = [&](char end, int min, int max) {
-        const int number = ParseNumber<int>(Engine::TakeUntil(text, end)).value_or(-1);
+        const int number = ParseNumber<int>(Engine::TakeUntil(text, end)).value_or(min - 1);
         sound = sound && number >= min && number <= max;
         return std::clamp(number, min, max);
     };
     const month m(take('/', 1, 12));
     const day d(take('/', 1, 31));
-    const year_month_day calendar(year(take(' ', FirstYear, LastYear)), m, d);
+    const year_month_day calendar(year(take(' ', static_cast<int>(year_month_day(floor<days>(First)).year()),
+                                            static_cast<int>(year_month_day(floor<days>(Last)).year()))),
+                                  m, d);
     const hours hour(take(':', 1, 12));
     const minutes minute(take(':', 0, 59));
     const seconds second(take(' ', 0, 59));
     if (!sound || !calendar.ok() || (text != "AM" && text != "PM"))
         return std::nullopt;
-    return sys_days(calendar) + make24(hour, text == "PM") + minute + second;
+    const sys_seconds date = sys_days(calendar) + make24(hour, text == "PM") + minute + second;
+    if (date < First || date > Last)
+        return std::nullopt;
+    return date;
 }
 
 } // namespace Quoril
