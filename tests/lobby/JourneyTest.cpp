@@ -1,4 +1,5 @@
 #include "core/GameGlobal.h"
+#include "engine/base/Time.h"
 #include "lobby/MetaGameTest.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Bot.h"
@@ -101,6 +102,8 @@ protected:
     }
 
     std::filesystem::path LastRecord() const { return m_Options.dataDirectory / "last-record.txt"; }
+    /// The playtest's clock runs ahead of the real one, and the next process must not find it set back.
+    std::filesystem::path LastTime() const { return m_Options.dataDirectory / "last-time.txt"; }
 };
 
 TEST_F(Journey, TapsAloneLeadFromANewSaveThroughEverythingAndTheNextProcessFindsIt) {
@@ -112,9 +115,13 @@ TEST_F(Journey, TapsAloneLeadFromANewSaveThroughEverythingAndTheNextProcessFinds
         CollectRewards();
         HireAndSwapBack();
         std::ofstream(LastRecord()) << Saves().ToJson();
+        std::ofstream(LastTime()) << Engine::Time::Calendar().time_since_epoch().count();
     });
     ASSERT_FALSE(HasFailure());
 
+    Engine::Time::Date::rep lastTime = 0;
+    std::ifstream(LastTime()) >> lastTime;
+    m_Options.calendar = [lastTime] { return Engine::Time::Date(Engine::Time::Date::duration(lastTime)); };
     m_Player.emplace(m_Options);
     m_Player->WaitForScene(Keys::LobbyScene);
     std::ostringstream lastRecord;
