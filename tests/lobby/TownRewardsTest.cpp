@@ -86,9 +86,40 @@ TEST_F(TownRewards, TheStreakWaitsADayLapsesAfterTwoAndWraps) {
     }
     Tap({"Claim"});
     EXPECT_EQ(Days(), "T-------");
+}
 
-    Saves().RewardLastClaimTime = "last Tuesday";
-    m_Player->Expect("Claim your reward");
+// A clock that was ahead and then set right, or a damaged time, waits one day from now and no longer.
+TEST_F(TownRewards, AClaimTimeAheadOrUnreadableCountsAsAClaimMadeNow) {
+    Start();
+    Open("DailyReward");
+    const auto ahead = [](std::chrono::hours hours) { return DateText(Engine::Time::Calendar() + hours); };
+    for (const std::string& stored : {ahead(72h), ahead(25h), std::string("last Tuesday"), std::string("13/1/2026")}) {
+        Saves().RewardStreak = 3;
+        Saves().RewardLastClaimTime = stored;
+        m_Player->Wait(1.1f);
+        m_Player->Expect("Come back in 23:59:5");
+        EXPECT_FALSE(m_Player->CanTap("Claim")) << stored;
+        const SavesQB saved = ServerData::LoadSavedData();
+        EXPECT_EQ(saved.RewardStreak, 3) << stored;
+        const auto claim = ParseDate(saved.RewardLastClaimTime.value_or(""));
+        ASSERT_TRUE(claim) << stored;
+        EXPECT_LE(Engine::Time::Calendar() - *claim, 3s) << stored;
+    }
+    LastClaim(3, 24h);
+    EXPECT_TRUE(m_Player->CanTap("Claim"));
+}
+
+TEST_F(TownRewards, AClaimOnTheClocksLastYearsHoldsForADay) {
+    m_Options.calendar = [] { return std::chrono::sys_days(std::chrono::year(2262) / 1 / 1); };
+    Start();
+    Open("DailyReward");
+    Tap({"Claim"});
+    m_Player->Wait(1.1f);
+    m_Player->Expect("Come back in 23:59:5");
+    EXPECT_FALSE(m_Player->CanTap("Claim"));
+    EXPECT_THAT(ServerData::LoadSavedData().RewardLastClaimTime.value_or(""), testing::StartsWith("1/1/2262 12:00:"));
+    LastClaim(1, 25h);
+    EXPECT_TRUE(m_Player->CanTap("Claim"));
 }
 
 TEST_F(TownRewards, TheWheelPaysTheSectorUnderItsPointer) {

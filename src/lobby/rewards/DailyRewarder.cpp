@@ -22,14 +22,23 @@ using Hours = std::chrono::duration<double, std::chrono::hours::period>;
 
 constexpr float WindowSeconds = 0.5f;
 
-/// None without a claim, or when its time cannot be read.
+/// None without a claim. A claim time that cannot be read, or that lies ahead because the clock was set back, counts
+/// as a claim made now, and is stored so: the wait for the next claim is never longer than a day.
 std::optional<Span> SinceLastClaim() {
-    const auto claim = ParseDate(ServerData::SavesData().RewardLastClaimTime.value_or(""));
-    if (!claim)
+    SavesQB& saves = ServerData::SavesData();
+    if (saves.RewardLastClaimTime.value_or("").empty())
         return std::nullopt;
-    // In whole seconds the distance between any two dates has room.
     const auto now = Engine::Time::Calendar();
     const auto whole = std::chrono::floor<std::chrono::seconds>(now);
+    std::optional<Engine::Time::Date> claim = ParseDate(*saves.RewardLastClaimTime);
+    if (!claim || *claim > now) {
+        Log::Warning("The daily reward's last claim time \"{}\" {}, and counts as a claim made now",
+                     *saves.RewardLastClaimTime, claim ? "lies ahead" : "cannot be read");
+        saves.RewardLastClaimTime = DateText(now);
+        ServerData::Save();
+        claim = whole;
+    }
+    // In whole seconds the distance between any two dates has room.
     return Span(whole - std::chrono::floor<std::chrono::seconds>(*claim)) + Span(now - whole);
 }
 
