@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view LoginData =
     R"({"remainday":3,"acctinfo":{"job":1,"nm":"Robin","coin":700,"ruby":8,"torch":2,"plist":"1001;0;1002;"},)"
-    R"("charlist":[{"job":1,"lvl":12,"exp":5000,"skills":"101;102;-1;-1;"}]})";
+    R"("charlist":[{"job":1,"lvl":12,"exp":4500,"skills":"101;102;-1;-1;"}]})";
 
 struct Account : GameTest {
     void SetUp() override {
@@ -147,21 +147,38 @@ TEST_F(Account, RefusedLoginDropsTheAccountAndKeepsTheSave) {
 
 TEST_F(Account, UnreadableAnswersChangeNothingAndHideTheWaitWindow) {
     const SavesQB save = ServerData::SavesData();
-    const std::string answers[] = {"",
-                                   "<html>",
-                                   "AAAA",
-                                   R"({"cmd":1,"status":200})",
-                                   std::string(100'000, '['),
-                                   std::string(5 << 20, 'A'),
-                                   Envelope(R"({"acctinfo":{"coin":1},"charlist":[{"lvl":1,"skills":"1;2;3;4;5;"}]})"),
-                                   Envelope(R"({"acctinfo":{"coin":1,"job":3}})"),
-                                   Envelope(R"({"acctinfo":{"coin":1},"charlist":[{"lvl":99}]})")};
-    for (const std::string& answer : answers) {
+    const int keys = PlayerDataManager::m_PlayKey;
+    const auto startGame = [] { SendMsg_GameStart(JobType::WARRIOR, 4, "", {}, 0); };
+    struct Answer {
+        std::function<void()> send;
+        std::string body, shown;
+    };
+    std::vector<Answer> answers;
+    for (const std::string& body :
+         {std::string(), std::string("<html>"), std::string("AAAA"), std::string(R"({"cmd":1,"status":200})"),
+          std::string(100'000, '['), std::string(5 << 20, 'A')})
+        answers.push_back({LogIn, body, body.substr(0, 40)});
+    const auto add = [&answers](const std::function<void()>& send, const std::string& data) {
+        answers.push_back({send, Envelope(data), data});
+    };
+    add(LogIn, R"({"acctinfo":{"coin":1},"charlist":[{"lvl":1,"skills":"1;2;3;4;5;"}]})");
+    add(LogIn, R"({"acctinfo":{"coin":1,"job":3}})");
+    add(LogIn, R"({"acctinfo":{"coin":1},"charlist":[{"lvl":99}]})");
+    // What would go into the save or the play keys must lie within its range.
+    for (const char* count : {"coin", "ruby", "fp", "ic", "torch", "torchtm", "horn", "horntm"})
+        add(LogIn, fmt::format(R"({{"acctinfo":{{"{}":-5}}}})", count));
+    for (const char* hero : {R"("lvl":12,"exp":5000)", R"("lvl":12,"exp":4069)", R"("lvl":3)", R"("lvl":1,"plvl":-1)"})
+        add(LogIn, fmt::format(R"({{"acctinfo":{{}},"charlist":[{{{}}}]}})", hero));
+    for (const char* count : {"coin", "ruby", "torchamt", "torchtm"})
+        add(startGame, fmt::format(R"({{"{}":-5}})", count));
+
+    for (const auto& [send, body, shown] : answers) {
         const int errors = Engine::Log::ErrorCount();
-        Exchange(LogIn, answer);
-        EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1) << answer.substr(0, 40);
-        EXPECT_FALSE(IsWaitWindowShown());
-        EXPECT_EQ(ServerData::SavesData(), save);
+        Exchange(send, body);
+        EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1) << shown;
+        EXPECT_FALSE(IsWaitWindowShown()) << shown;
+        EXPECT_EQ(ServerData::SavesData(), save) << shown;
+        EXPECT_EQ(PlayerDataManager::m_PlayKey, keys) << shown;
     }
 }
 

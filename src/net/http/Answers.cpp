@@ -1,5 +1,6 @@
 #include "net/http/Answers.h"
 
+#include "core/CommonHelper.h"
 #include "core/defines/GeneralDefine.h"
 #include "core/util/Numbers.h"
 #include "data/FileManager.h"
@@ -15,6 +16,18 @@ template <class T>
 void Take(const Reader& data, std::string_view key, T& field) {
     if (const std::optional<Reader> member = data.Find(key); member && !member->IsNull())
         member->Into(field);
+}
+
+/// The same for a count, which is never negative.
+void TakeCount(const Reader& data, std::string_view key, int& field) {
+    if (const std::optional<Reader> member = data.Find(key); member && !member->IsNull())
+        field = static_cast<int>(member->Integer(0, std::numeric_limits<int>::max()));
+}
+
+/// The experience lies within the level: from where the level starts to where the next one does.
+bool IsExpOfLevel(std::uint64_t exp, int level) {
+    const Ch_expStruct* row = FileManager::FindChExpFromId(level);
+    return row && std::cmp_greater_equal(exp, row->AcumExp) && !CommonHelper::HeroLevelUpCheck(level, exp);
 }
 
 /// A text of pieces, each followed by ";".
@@ -54,14 +67,14 @@ CreateAccountAns CreateAccountAns::Read(const Reader& data) {
 tAcctData tAcctData::Read(const Reader& data) {
     tAcctData account{.job = PlayableJob(data), .plist = Pieces(data, "plist")};
     Take(data, "nm", account.nm);
-    Take(data, "coin", account.coin);
-    Take(data, "ruby", account.ruby);
-    Take(data, "fp", account.fp);
-    Take(data, "ic", account.ic);
-    Take(data, "torch", account.torch);
-    Take(data, "torchtm", account.torchtm);
-    Take(data, "horn", account.horn);
-    Take(data, "horntm", account.horntm);
+    TakeCount(data, "coin", account.coin);
+    TakeCount(data, "ruby", account.ruby);
+    TakeCount(data, "fp", account.fp);
+    TakeCount(data, "ic", account.ic);
+    TakeCount(data, "torch", account.torch);
+    TakeCount(data, "torchtm", account.torchtm);
+    TakeCount(data, "horn", account.horn);
+    TakeCount(data, "horntm", account.horntm);
     Take(data, "ur", account.ur);
     return account;
 }
@@ -69,11 +82,13 @@ tAcctData tAcctData::Read(const Reader& data) {
 tCharData tCharData::Read(const Reader& data) {
     tCharData hero{.job = PlayableJob(data), .skills = Ids(data, "skills")};
     Take(data, "lvl", hero.lvl);
-    Take(data, "plvl", hero.plvl);
+    TakeCount(data, "plvl", hero.plvl);
     Take(data, "exp", hero.exp);
     Take(data, "pexp", hero.pexp);
     if (!FileManager::FindChExpFromId(hero.lvl))
         data.Fail("there is no such level");
+    if (!IsExpOfLevel(hero.exp, hero.lvl))
+        data.Fail("the experience does not lie within the level");
     if (std::ssize(hero.skills) > GeneralDefine::m_SkillSlotMax)
         data.Fail("there are more skills than slots");
     return hero;
@@ -98,10 +113,10 @@ DummyData DummyData::Read(const Reader& data) {
 
 GameStartAns GameStartAns::Read(const Reader& data) {
     GameStartAns answer;
-    Take(data, "coin", answer.coin);
-    Take(data, "ruby", answer.ruby);
-    Take(data, "torchamt", answer.torchamt);
-    Take(data, "torchtm", answer.torchtm);
+    TakeCount(data, "coin", answer.coin);
+    TakeCount(data, "ruby", answer.ruby);
+    TakeCount(data, "torchamt", answer.torchamt);
+    TakeCount(data, "torchtm", answer.torchtm);
     Take(data, "dummy", answer.dummy);
     return answer;
 }
