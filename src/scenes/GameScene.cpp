@@ -174,7 +174,8 @@ void GameScene::ShowStageName() {
 void GameScene::PrepareCamera() { GameCamera::FrameMyHero(m_CamTransObj); }
 
 void GameScene::OnDeadHero(BaseHero& hero) {
-    if (m_DeadUI && hero.GetAccountId() == PlayerDataManager::m_AccountID)
+    // A won stage stays won.
+    if (m_DeadUI && !m_bStageClear && hero.GetAccountId() == PlayerDataManager::m_AccountID)
         m_DeadUI->SetActive(true);
 }
 

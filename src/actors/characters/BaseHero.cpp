@@ -119,7 +119,8 @@ void BaseHero::UpdateObj(float delta) {
 // What the hero may do
 
 bool BaseHero::IsPossibleAttacked() const {
-    return m_IronTime <= 0 && !IsInState({eState::Rush, eState::Rebirth}) && BaseCharacter::IsPossibleAttacked();
+    return m_IronTime <= 0 && !PlayerHelper::IsStageClear() && !IsInState({eState::Rush, eState::Rebirth}) &&
+           BaseCharacter::IsPossibleAttacked();
 }
 
 bool BaseHero::IsPossibleMoveTo() const {

@@ -116,7 +116,8 @@ void BaseHero::OnMsg_LevelUp(const LevelUp_MsgData& data) {
 // Being hit
 
 void BaseHero::OnMsg_Attacked(const Attacked_MsgData& data) {
-    if (IsDead())
+    // A blow dealt before the stage was won may still land after it, and must not undo the win.
+    if (IsDead() || PlayerHelper::IsStageClear())
         return;
     CountCombo(data);
     PlayAttackedVoc();
@@ -142,6 +143,8 @@ void BaseHero::OnMsg_Attacked(const Attacked_MsgData& data) {
 }
 
 void BaseHero::SelfDamage(float damage, float resultHp, int effId, int numEffId) {
+    if (PlayerHelper::IsStageClear())
+        return;
     BaseCharacter::SelfDamage(damage, resultHp, effId, numEffId);
     PlayAttackedVoc();
     const int shown = WholePoints(-damage);

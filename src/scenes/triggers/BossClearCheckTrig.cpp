@@ -34,6 +34,12 @@ bool IsBoss(const BaseMonster* monster) { return monster->GetGrade() == MonGrade
 // Not told by hit points: the quick-time boss has none during its last scene, and pays only at the end of it.
 bool IsLivingBoss(const BaseMonster* monster) { return IsBoss(monster) && !monster->IsKilled(); }
 
+/// A stage is won by a hero who stands; one that has fallen must be reborn first.
+bool IsMyHeroDown() {
+    const BaseHero* hero = ObjectManager::m_MyHeroScript;
+    return hero && (hero->IsDead() || hero->GetStatusBase(BaseStatT::HP) <= 0);
+}
+
 /// Stops everybody whom the player does not steer, or lets them go on.
 void HoldTheFight(bool hold) {
     if (HeroAICtrl* ai = PlayerHelper::GetMyHeroAiCtrl()) {
@@ -71,6 +77,14 @@ void BossClearCheckTrig::OnAction() {
     m_CurBossMonIdx = 0;
     m_BossMons.clear();
     std::ranges::copy_if(ObjectManager::m_Monsters, std::back_inserter(m_BossMons), IsBoss);
+    // The fall is judged as it happens, so that a blow later in the same frame already finds the stage won.
+    for (BaseMonster* boss : m_BossMons) {
+        boss->Killed.Unsubscribe(this);
+        boss->Killed.Subscribe(this, [this] {
+            if (IsInState(eState::Check))
+                Check_Update();
+        });
+    }
     HoldTheFight(true);
     ChangeState(eState::BossSpawn);
 }
@@ -124,6 +138,8 @@ void BossClearCheckTrig::Check_Update() {
     }
     if (!m_EndsStage)
         return ChangeState(eState::Sleep);
+    if (IsMyHeroDown())
+        return;
     FxManager::PlayHeroSkillEff();
     SoundManager::StopBGM();
     ChangeState(eState::TimeSlow);
@@ -131,7 +147,10 @@ void BossClearCheckTrig::Check_Update() {
 
 void BossClearCheckTrig::TimeSlow_Enter() {
     Engine::Time::SetScale(SlowMotionScale);
+    // From here the clear stands: the heroes are beyond harm, and the guards stand down.
     PlayerHelper::SetStageClear(true);
+    if (PlayerHelper::IsSuperPeer())
+        PlayerHelper::SetAwakeMonsters(false);
 }
 
 void BossClearCheckTrig::TimeSlow_Update(float delta) {
