@@ -37,8 +37,8 @@ int ProfileGoldPlus(int gold) {
 
 void BattleManager::ResetBattle() {
     m_HeroLvInBattle = PlayerDataManager::ActiveHero().m_Lv;
-    m_BackupGold = m_GainGoldInBattle = 0;
-    m_GainExpInBattle = m_BankedGold = m_BankedExp = 0;
+    m_BackupGold = {};
+    m_GainGoldInBattle = m_GainExpInBattle = m_BankedGold = m_BankedExp = 0;
     m_CurrentStageLoot.clear();
     m_PlayTime = 0;
     m_RebirthCount = 0;
@@ -54,7 +54,7 @@ void BattleManager::InitBattleInfo(StageDifT stageDifT, int chapter, int stage) 
                                   Engine::EnumName(stageDifT), chapter, stage);
     m_RankT = StageRankT::None;
     m_Rank_RemainTime = static_cast<float>(row->TimeAttack);
-    m_RemainGold = static_cast<float>(row->Gold);
+    m_RemainGold = row->Gold;
     m_RemainExp = row->Exp;
     DivideRewards();
 }
@@ -94,7 +94,7 @@ std::uint64_t BattleManager::GetAcumExp() {
     return PlayerDataManager::ActiveHero().m_Exp + (m_GainExpInBattle - m_BankedExp);
 }
 
-int BattleManager::GetAcumGold() { return ProfileGoldPlus(WholePoints(m_GainGoldInBattle) - m_BankedGold); }
+int BattleManager::GetAcumGold() { return ProfileGoldPlus(m_GainGoldInBattle - m_BankedGold); }
 
 void BattleManager::SetHeroAndPartsExpForLocalTest() {
     m_Result_JobT = PlayerDataManager::m_ActiveJobT;
@@ -114,7 +114,7 @@ void BattleManager::CalcResultTotals() {
 void BattleManager::ApplyRewardGoldAndExp() {
     if (!PlayerHelper::IsPvPMode()) {
         PlayerDataManager::SetGold(m_Result_TotalGold);
-        m_BankedGold = WholePoints(m_GainGoldInBattle);
+        m_BankedGold = m_GainGoldInBattle;
     }
     if (IsMode({GameModeType::MIN, GameModeType::RAID, GameModeType::OPEN_WORLD})) {
         PlayerDataManager::ActiveHero().m_Exp = m_Result_TotalExp;
@@ -127,7 +127,7 @@ void BattleManager::ApplyRewardGoldAndExp() {
 }
 
 int BattleManager::DoubleGoldResult() {
-    const int gold = WholePoints(m_GainGoldInBattle);
+    const int gold = m_GainGoldInBattle;
     m_Result_TotalGold = ProfileGoldPlus(gold);
     m_GainGoldInBattle *= 2;
     ApplyRewardGoldAndExp();

@@ -3,6 +3,7 @@
 
 #include "core/Common.h"
 #include "core/EnumDefine.h"
+#include "core/util/Fraction.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,7 +53,7 @@ public:
     static int DoubleGoldResult();
 
     static const LootList& GetSessionLootList() { return m_CurrentStageLoot; }
-    static float GetGoldInBattleApplyAddPercent() { return m_GainGoldInBattle; }
+    static float GetGoldInBattleApplyAddPercent() { return static_cast<float>(m_GainGoldInBattle); }
     static float GetExpInBattleApplyAddPercent() { return static_cast<float>(m_GainExpInBattle); }
     /// The hero's whole experience at this moment, whether or not the battle's gains are in its record yet.
     static std::uint64_t GetAcumExp();
@@ -84,9 +85,10 @@ private:
 
     static void ResetBattle();
     static void DivideRewards();
-    /// Takes a reward off what the stage still owes, and leaves in both what the hero gets of it.
-    static void Pay(float& gold, int& exp);
-    static void PayTheRest(float& gold, int& exp);
+    /// Takes a reward off what the stage still owes. Gives the whole coins that the hero gets of it, and leaves in
+    /// `exp` the experience that it gets.
+    static int Pay(Fraction gold, int& exp);
+    static int PayTheRest(int& exp);
     static void BankInOpenWorld(int gold, int exp);
     /// Writes a level into the hero's records, which opens its skill slots.
     static void RecordLevel(int level);
@@ -94,13 +96,15 @@ private:
 
     static inline int m_HeroLvInBattle = 0;
     static inline PerGrade<int> m_RemainMonNum{};
-    static inline PerGrade<float> m_RewardGold{};
+    // Gold is exact: a stage pays what its data says, to the coin.
+    static inline PerGrade<Fraction> m_RewardGold{};
     static inline PerGrade<int> m_RewardExp{};
-    static inline float m_RemainGold = 0;
+    /// The stage's coins that no kill has paid yet; what the kills have carried is among them.
+    static inline long long m_RemainGold = 0;
     static inline int m_RemainExp = 0;
     /// The fraction of a coin that is carried from kill to kill.
-    static inline float m_BackupGold = 0;
-    static inline float m_GainGoldInBattle = 0;
+    static inline Fraction m_BackupGold;
+    static inline int m_GainGoldInBattle = 0;
     static inline int m_GainExpInBattle = 0;
     /// The part of those gains that the profile holds already.
     static inline int m_BankedGold = 0;

@@ -21,6 +21,7 @@
 #include "scenes/StageManager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Quoril {
 namespace {
@@ -46,6 +47,10 @@ Share ShareOf(MonGrade grade) {
     case MonGrade::BOSS: return {Percent("GRBMIS"), Percent("ERBMIS")};
     default: return {};
     }
+}
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
 }
 
 bool IsHeroAlive() { return ObjectManager::m_MyHeroScript && !ObjectManager::m_MyHeroScript->IsDead(); }
@@ -81,9 +86,10 @@ void BattleManager::DivideRewards() {
             continue;
         Share share = std::exchange(carry, {});
         share += ShareOf(grade);
-        m_RewardGold[Index(grade)] = share.gold * m_RemainGold / 100 / static_cast<float>(count);
-        m_RewardExp[Index(grade)] =
-            WholePoints(share.exp * static_cast<float>(m_RemainExp) / 100 / static_cast<float>(count));
+        // Shares are in percent, taken to a hundredth.
+        constexpr long long Whole = 100 * 100;
+        m_RewardGold[Index(grade)] = Fraction::Of(std::llround(share.gold * 100) * m_RemainGold, Whole * count);
+        m_RewardExp[Index(grade)] = static_cast<int>(std::llround(share.exp * 100) * m_RemainExp / (Whole * count));
     }
 }
 
@@ -100,11 +106,10 @@ void BattleManager::GetAndApplyRewardbyKill(MonGrade grade, float& gold, int& ex
     --m_RemainMonNum[Index(grade)];
     Rank_AddTime(grade);
     if (endsWithBoss && bosses == 0) {
-        PayTheRest(gold, exp);
+        gold = static_cast<float>(PayTheRest(exp));
     } else {
-        gold = m_RewardGold[Index(grade)];
         exp = m_RewardExp[Index(grade)];
-        Pay(gold, exp);
+        gold = static_cast<float>(Pay(m_RewardGold[Index(grade)], exp));
     }
     if (exp > 0) {
         FxManager::PlayNumber(Effect::Exp, ObjectManager::m_MyHeroScript->Position() + Engine::Axis::Up, exp);
@@ -113,39 +118,43 @@ void BattleManager::GetAndApplyRewardbyKill(MonGrade grade, float& gold, int& ex
 }
 
 void BattleManager::ApplyRewardByKill(float gold, int exp) {
-    Pay(gold, exp);
+    const int coins = Pay(Fraction::Near(gold), exp);
     if (exp > 0)
         CheckLevelUp(GetAcumExp());
     if (IsOpenWorld())
-        BankInOpenWorld(WholePoints(gold), exp);
+        BankInOpenWorld(coins, exp);
 }
 
-void BattleManager::Pay(float& gold, int& exp) {
-    m_BackupGold += std::modf(gold, &gold);
-    float carried = 0;
-    m_BackupGold = std::modf(m_BackupGold, &carried);
-    gold += carried;
+int BattleManager::Pay(Fraction gold, int& exp) {
+    m_BackupGold = m_BackupGold + gold.Rest();
+    long long coins = gold.Whole() + m_BackupGold.Whole();
+    m_BackupGold = m_BackupGold.Rest();
 
-    m_RemainGold -= gold;
+    m_RemainGold -= coins;
     m_RemainExp -= exp;
     if (!IsHeroAlive()) {
-        gold = 0;
+        coins = 0;
         exp = 0;
     }
-    m_GainGoldInBattle += gold;
+    m_GainGoldInBattle = ClampToInt(m_GainGoldInBattle + coins);
     m_GainExpInBattle += exp;
+    return ClampToInt(coins);
 }
 
-void BattleManager::PayTheRest(float& gold, int& exp) {
+int BattleManager::PayTheRest(int& exp) {
+    int coins = 0;
+    exp = 0;
     if (IsHeroAlive()) {
         // Rich treasure boxes may have overdrawn the stage, but the boss takes nothing back.
-        gold = std::max(m_RemainGold + m_BackupGold, 0.0f);
+        coins = ClampToInt(std::max(m_RemainGold, 0LL));
         exp = std::max(m_RemainExp, 0);
-        m_GainGoldInBattle += gold;
+        m_GainGoldInBattle = ClampToInt(0LL + m_GainGoldInBattle + coins);
         m_GainExpInBattle += exp;
     }
-    m_RemainGold = m_BackupGold = 0;
+    m_RemainGold = 0;
+    m_BackupGold = {};
     m_RemainExp = 0;
+    return coins;
 }
 
 void BattleManager::BankInOpenWorld(int gold, int exp) {

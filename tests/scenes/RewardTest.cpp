@@ -79,6 +79,31 @@ TEST_F(Rewards, ALevelUpOpensTheNextSlotAndTheResultCatchesUp) {
     EXPECT_GT(Warrior(save).m_SkillSlotInfo[3].m_Id, 0);
 }
 
+using ShippedStages = BattleTest;
+
+TEST_F(ShippedStages, EachPaysWhatItsDataSaysToTheCoin) {
+    // Stages whose shares come out in fractions of a coin, with elites and with two bosses.
+    for (const int stage : {0, 4, 11, 28, 43, 58}) {
+        Playtest::StartBattle(Play(), JobType::WARRIOR, stage, 30);
+        Play().Step();
+        float gold = 0;
+        int exp = 0;
+        for (MonGrade grade : {MonGrade::NORMAL, MonGrade::ELITE, MonGrade::BOSS}) {
+            for (int kills = StageManager::GetMonNum(grade); kills > 0; --kills) {
+                std::pair<float, int> paid;
+                BattleManager::GetAndApplyRewardbyKill(grade, paid.first, paid.second);
+                EXPECT_EQ(paid.first, std::trunc(paid.first)) << stage;
+                gold += paid.first;
+                exp += paid.second;
+            }
+        }
+        const LevelsStruct& row = *FileManager::FindStageDataFromId(stage);
+        EXPECT_EQ(gold, static_cast<float>(row.Gold)) << stage;
+        EXPECT_EQ(BattleManager::GetGoldInBattleApplyAddPercent(), static_cast<float>(row.Gold)) << stage;
+        EXPECT_EQ(exp, row.Exp) << stage;
+    }
+}
+
 TEST_F(Rewards, RankWeighsHitPointsAndTime) {
     Start(100, 10);
     const float full = Hero().GetStatusBase(BaseStatT::MHP);
