@@ -10,6 +10,7 @@
 #include "core/defines/GeneralDefine.h"
 #include "core/logging/DebugLog.h"
 #include "core/profile/PlayerDataManager.h"
+#include "core/profile/ServerData.h"
 #include "core/text/TextId.h"
 #include "data/FileManager.h"
 #include "hud/UIHelper.h"
@@ -48,6 +49,7 @@ void BattleManager::ResetBattle() {
 
 void BattleManager::InitBattleInfo(StageDifT stageDifT, int chapter, int stage) {
     ResetBattle();
+    Stake();
     const LevelsStruct* row = FileManager::FindStageData(stageDifT, chapter, stage);
     if (!row)
         return DebugLog::LogError("Not Found StageData - stageDifT:{}, Chapter:{}   ,Stage:{}",
@@ -57,6 +59,23 @@ void BattleManager::InitBattleInfo(StageDifT stageDifT, int chapter, int stage) 
     m_RemainGold = row->Gold;
     m_RemainExp = row->Exp;
     DivideRewards();
+}
+
+void BattleManager::Stake() {
+    Forfeit();
+    ServerData::HoldBack(PlayerDataManager::ActiveHero());
+}
+
+void BattleManager::Forfeit() {
+    const std::optional<HeroInfo> heldBack = ServerData::GetHeldBack();
+    if (!heldBack)
+        return;
+    ServerData::Release();
+    if (HeroInfo* hero = PlayerDataManager::GetHeroInfo(heldBack->m_JobT)) {
+        if (hero->m_Lv != heldBack->m_Lv)
+            SPlayerPrefs::SetInt(LevelKey(heldBack->m_JobT), heldBack->m_Lv);
+        *hero = *heldBack;
+    }
 }
 
 void BattleManager::Update(float delta) {
@@ -112,6 +131,8 @@ void BattleManager::CalcResultTotals() {
 }
 
 void BattleManager::ApplyRewardGoldAndExp() {
+    // The battle is settled: from here on the saves carry its hero's record as it stands.
+    ServerData::Release();
     if (!PlayerHelper::IsPvPMode()) {
         PlayerDataManager::SetGold(m_Result_TotalGold);
         m_BankedGold = m_GainGoldInBattle;

@@ -51,6 +51,9 @@ public:
     static void ApplyRewardGoldAndExp();
     /// Pays the battle's gold a second time, and returns that amount.
     static int DoubleGoldResult();
+    /// Undoes what a stage battle that was neither won nor given up has brought: the hero's record is as it came
+    /// in. Nothing of it has reached the disk.
+    static void Forfeit();
 
     static const LootList& GetSessionLootList() { return m_CurrentStageLoot; }
     static float GetGoldInBattleApplyAddPercent() { return static_cast<float>(m_GainGoldInBattle); }
@@ -84,6 +87,10 @@ private:
     using PerGrade = std::array<T, Index(MonGrade::OBJECT) + 1>;
 
     static void ResetBattle();
+    /// Holds the hero's record back from the saves until the battle is won, given up or forfeited.
+    static void Stake();
+    /// The guarded preference that repeats the job's level.
+    static std::string LevelKey(JobType job) { return fmt::format("Hero{}", Index(job)); }
     static void DivideRewards();
     /// Takes a reward off what the stage still owes. Gives the whole coins that the hero gets of it, and leaves in
     /// `exp` the experience that it gets.

@@ -171,7 +171,7 @@ void BattleManager::CheckLevelUp(std::uint64_t acumExp) {
     if (BaseHero* hero = ObjectManager::m_MyHeroScript) {
         hero->SetLevel(m_HeroLvInBattle);
         FxManager::PlayEff(Effect::LevelUp, hero->Position(), hero->GetDirection());
-        SPlayerPrefs::SetInt(fmt::format("Hero{}", Index(PlayerDataManager::m_ActiveJobT)), m_HeroLvInBattle);
+        SPlayerPrefs::SetInt(LevelKey(PlayerDataManager::m_ActiveJobT), m_HeroLvInBattle);
         RecordLevel(m_HeroLvInBattle);
         LeveledUp.Raise();
     }

@@ -105,6 +105,8 @@ void GameScene::OnUpdate(float delta) {
 void GameScene::OnDestroy() {
     if (!InitScene::IsInit())
         return;
+    // A battle left by a retry, or closed with the game, keeps nothing; one won or given up is settled already.
+    BattleManager::Forfeit();
     ObjectManager::Clean();
     CtrlManager::Clean();
     StageManager::Clean();

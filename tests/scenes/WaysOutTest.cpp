@@ -1,4 +1,13 @@
+#include "core/CommonHelper.h"
+#include "data/FileManager.h"
+#include "data/sets/StageSets.h"
+#include "engine/input/Key.h"
+#include "engine/storage/Preferences.h"
+#include "lobby/items/Inventory.h"
+#include "lobby/items/PossibleItems.h"
 #include "scenes/BattleTest.h"
+
+#include <functional>
 
 namespace Quoril {
 namespace {
@@ -70,6 +79,108 @@ TEST_F(BossFight, ABossThatFallsWhileTheHeroIsDownIsWonOnlyByARebirth) {
     ASSERT_TRUE(Play().WaitFor(IsAtResult, 12));
     EXPECT_EQ(Hero().GetCurState(), BaseHero::eState::Win);
     EXPECT_EQ(PlayerDataManager::GetClearStageID(JobType::WARRIOR), 0);
+}
+
+/// A battle whose first kill raises the hero to a level that earns a skill upgrade, and whose boss drops a crystal.
+class LeavingABattle : public BattleTest {
+protected:
+    static constexpr int Crystal = 2;
+
+    void SetUp() override { WriteZones({Wave("Pack", Goblin, 10) + "," + Wave("Boss", Troll, 1, "BOSS")}); }
+
+    void Begin() {
+        Playtest::Boot(Play());
+        LevelsStruct row = *FileManager::FindStageDataFromId(0);
+        row.Exp = 2300;
+        LevelsStructDataSet::Instance().Put(0, row);
+        Start(0, 2);
+        m_Before = PlayerDataManager::ActiveHero();
+        m_Crystals = Crystals();
+
+        float gold = 0;
+        int exp = 0;
+        BattleManager::GetAndApplyRewardbyKill(MonGrade::NORMAL, gold, exp);
+        ASSERT_EQ(BattleManager::GetHeroLvInBattle(), 3);
+        ASSERT_EQ(PlayerDataManager::ActiveHero().m_UpgradesLeft, m_Before.m_UpgradesLeft + 1);
+        m_Gained = exp;
+        BattleManager::GetLootByKill(Troll, MonGrade::BOSS, std::vector{Crystal});
+        ASSERT_EQ(Crystals(), m_Crystals + 1);
+    }
+
+    /// What the disk is to hold, once this frame's writes are done.
+    SavesQB Saved() {
+        Play().Step();
+        return SavesQB::FromJson(Engine::Preferences::GetString(ServerData::_saveKey)).value();
+    }
+
+    static int Crystals() { return Inventory::Instance().GetCount(PossibleItems::Get(Crystal)); }
+
+    static int SavedCrystals(const SavesQB& save) {
+        for (const auto& [index, count] : save.SavedInventorySlots.value_or(std::vector<SlotStateSave>()))
+            if (index == Crystal)
+                return count;
+        return 0;
+    }
+
+    static bool LevelMatchesExperience(const HeroInfo& hero) {
+        int level = hero.m_Lv;
+        return std::cmp_less_equal(FileManager::FindChExpFromId(level)->AcumExp, hero.m_Exp) &&
+               !CommonHelper::HeroLevelUpCheck(level, hero.m_Exp);
+    }
+
+    HeroInfo m_Before;
+    int m_Crystals = 0;
+    int m_Gained = 0;
+};
+
+TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
+    using Way = std::function<void(Playtest::Player&)>;
+    const auto pause = [](std::string_view button) {
+        return [button](Playtest::Player& player) {
+            player.PressKey(Engine::Key::Escape);
+            player.Tap(fmt::format("Pause/Panel/Frame/Body/{}", button));
+        };
+    };
+    const auto death = [](std::string_view button) {
+        return [button](Playtest::Player& player) {
+            KillHero();
+            player.Tap(fmt::format("DeadSingleRoot/Frame/Ways/{}", button));
+        };
+    };
+    const Way leaveFromOptions = [](Playtest::Player& player) {
+        player.PressKey(Engine::Key::Escape);
+        player.Tap("Pause/Panel/Frame/Body/Settings");
+        player.Tap("Options/Window/Frame/Body/Actions/GiveUp");
+    };
+    const Way closeTheGame = [](Playtest::Player&) {};
+
+    // A battle left in the middle keeps nothing, and nothing of it waits in the game to be saved later.
+    enum class Ends { Keeping, Losing, WithTheGame };
+    for (const auto& [name, way, ends] :
+         {std::tuple<std::string_view, Way, Ends>{"pause, try again", pause("Retry"), Ends::Losing},
+          {"pause, give up", pause("GiveUp"), Ends::Keeping},
+          {"options, leave the battle", leaveFromOptions, Ends::Keeping},
+          {"death, to town", death("Town"), Ends::Keeping},
+          {"death, try again", death("Retry"), Ends::Losing},
+          {"closing the game", closeTheGame, Ends::WithTheGame}}) {
+        Begin();
+        way(Play());
+        Play().Wait(3);
+        if (ends == Ends::Losing) {
+            EXPECT_EQ(PlayerDataManager::ActiveHero(), m_Before) << name;
+            Inventory::Instance().Save();
+        }
+        const SavesQB save = Saved();
+        const HeroInfo& hero = save.HeroesInfo->at(Index(JobType::WARRIOR));
+        EXPECT_TRUE(LevelMatchesExperience(hero)) << name << ": level " << hero.m_Lv << ", " << hero.m_Exp;
+        if (ends == Ends::Keeping) {
+            EXPECT_EQ(hero.m_Lv, 3) << name;
+            EXPECT_EQ(hero.m_UpgradesLeft, m_Before.m_UpgradesLeft + 1) << name;
+            EXPECT_EQ(hero.m_Exp, m_Before.m_Exp + m_Gained) << name;
+        } else {
+            EXPECT_EQ(hero, m_Before) << name;
+        }
+    }
 }
 
 } // namespace

@@ -23,6 +23,14 @@ void KeepAside(std::string_view text) {
     Log::Warning("The saved game cannot be read; it is kept as the preference {}", key);
 }
 
+SavesQB WithHeldBack(SavesQB saves, const HeroInfo& heldBack) {
+    if (saves.HeroesInfo)
+        for (HeroInfo& hero : *saves.HeroesInfo)
+            if (hero.m_JobT == heldBack.m_JobT)
+                hero = heldBack;
+    return saves;
+}
+
 } // namespace
 
 SavesQB& ServerData::SavesData() {
@@ -49,7 +57,7 @@ SavesQB ServerData::LoadSavedData() {
 }
 
 void ServerData::Save() {
-    const std::string text = SavesData().ToJson();
+    const std::string text = _heldBack ? WithHeldBack(SavesData(), *_heldBack).ToJson() : SavesData().ToJson();
     Preferences::SetString(_saveKey, text);
     Preferences::SetString(LastGoodKey, text);
 }

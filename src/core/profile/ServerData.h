@@ -22,6 +22,12 @@ public:
     static const std::optional<std::vector<HeroInfo>>& GetHeroesInfo() { return SavesData().HeroesInfo; }
     static void SaveHeroesInfo(const std::vector<HeroInfo>& info);
 
+    /// While a battle is fought its hero's record may run ahead of what the battle will let it keep. Until Release,
+    /// every save writes this copy in place of the record of its job, so that what the disk holds is always whole.
+    static void HoldBack(const HeroInfo& hero) { _heldBack = hero; }
+    static const std::optional<HeroInfo>& GetHeldBack() { return _heldBack; }
+    static void Release() { _heldBack.reset(); }
+
     /// The player is told of anything but None.
     static Damage GetDamage();
 
@@ -29,6 +35,7 @@ public:
 
 private:
     static inline std::optional<SavesQB> _savesData;
+    static inline std::optional<HeroInfo> _heldBack;
     static inline Engine::Ref<ServerData> _instance;
     static inline Damage m_Damage = Damage::None;
 };
