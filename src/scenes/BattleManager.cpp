@@ -14,6 +14,7 @@
 #include "core/text/TextId.h"
 #include "data/FileManager.h"
 #include "hud/UIHelper.h"
+#include "lobby/items/Inventory.h"
 
 namespace Quoril {
 namespace {
@@ -76,6 +77,8 @@ void BattleManager::Forfeit() {
             SPlayerPrefs::SetInt(LevelKey(heldBack->m_JobT), heldBack->m_Lv);
         *hero = *heldBack;
     }
+    for (const auto& [item, count] : std::exchange(m_CurrentStageLoot, {}))
+        Inventory::Instance().RemoveItem(item, count);
 }
 
 void BattleManager::Update(float delta) {

@@ -52,7 +52,7 @@ public:
     /// Pays the battle's gold a second time, and returns that amount.
     static int DoubleGoldResult();
     /// Undoes what a stage battle that was neither won nor given up has brought: the hero's record is as it came
-    /// in. Nothing of it has reached the disk.
+    /// in, and the battle's loot leaves the inventory. Nothing of it has reached the disk.
     static void Forfeit();
 
     static const LootList& GetSessionLootList() { return m_CurrentStageLoot; }

@@ -24,6 +24,7 @@
 #include "hud/buttons/SkillButtonsInitializer.h"
 #include "hud/counters/ChapterNameDisplayer.h"
 #include "hud/counters/GameComboView.h"
+#include "lobby/items/Inventory.h"
 #include "net/NetWorkCheckManager.h"
 #include "net/tcp/TcpChatNetWorks.h"
 #include "scenes/BattleManager.h"
@@ -207,6 +208,8 @@ void GameScene::GiveupGame() {
 
 void GameScene::RecvGiveupGame() {
     BattleManager::ApplyRewardGoldAndExp();
+    // The loot is kept with the gold and the experience.
+    Inventory::Instance().Save();
     GoLobbyScene();
 }
 

@@ -168,6 +168,7 @@ TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
         Play().Wait(3);
         if (ends == Ends::Losing) {
             EXPECT_EQ(PlayerDataManager::ActiveHero(), m_Before) << name;
+            EXPECT_EQ(Crystals(), m_Crystals) << name;
             Inventory::Instance().Save();
         }
         const SavesQB save = Saved();
@@ -177,8 +178,10 @@ TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
             EXPECT_EQ(hero.m_Lv, 3) << name;
             EXPECT_EQ(hero.m_UpgradesLeft, m_Before.m_UpgradesLeft + 1) << name;
             EXPECT_EQ(hero.m_Exp, m_Before.m_Exp + m_Gained) << name;
+            EXPECT_EQ(SavedCrystals(save), m_Crystals + 1) << name;
         } else {
             EXPECT_EQ(hero, m_Before) << name;
+            EXPECT_EQ(SavedCrystals(save), m_Crystals) << name;
         }
     }
 }
