@@ -64,19 +64,21 @@ void BattleManager::InitBattleInfo(StageDifT stageDifT, int chapter, int stage) 
 
 void BattleManager::Stake() {
     Forfeit();
-    ServerData::HoldBack(PlayerDataManager::ActiveHero());
+    ServerData::HoldBack({PlayerDataManager::ActiveHero(), ServerData::SavesData().OpenedBoxes});
 }
 
 void BattleManager::Forfeit() {
-    const std::optional<HeroInfo> heldBack = ServerData::GetHeldBack();
-    if (!heldBack)
+    std::optional<ServerData::Held> held = ServerData::GetHeldBack();
+    if (!held)
         return;
     ServerData::Release();
-    if (HeroInfo* hero = PlayerDataManager::GetHeroInfo(heldBack->m_JobT)) {
-        if (hero->m_Lv != heldBack->m_Lv)
-            SPlayerPrefs::SetInt(LevelKey(heldBack->m_JobT), heldBack->m_Lv);
-        *hero = *heldBack;
+    if (HeroInfo* hero = PlayerDataManager::GetHeroInfo(held->hero.m_JobT)) {
+        if (hero->m_Lv != held->hero.m_Lv)
+            SPlayerPrefs::SetInt(LevelKey(hero->m_JobT), held->hero.m_Lv);
+        *hero = std::move(held->hero);
     }
+    // A chest opened in the battle is there again, since its gold is gone with the rest.
+    ServerData::SavesData().OpenedBoxes = std::move(held->openedBoxes);
     for (const auto& [item, count] : std::exchange(m_CurrentStageLoot, {}))
         Inventory::Instance().RemoveItem(item, count);
 }

@@ -52,7 +52,7 @@ public:
     /// Pays the battle's gold a second time, and returns that amount.
     static int DoubleGoldResult();
     /// Undoes what a stage battle that was neither won nor given up has brought: the hero's record is as it came
-    /// in, and the battle's loot leaves the inventory. Nothing of it has reached the disk.
+    /// in, the chests opened in it are shut, and its loot leaves the inventory. Nothing of it has reached the disk.
     static void Forfeit();
 
     static const LootList& GetSessionLootList() { return m_CurrentStageLoot; }
@@ -87,7 +87,8 @@ private:
     using PerGrade = std::array<T, Index(MonGrade::OBJECT) + 1>;
 
     static void ResetBattle();
-    /// Holds the hero's record back from the saves until the battle is won, given up or forfeited.
+    /// Holds the hero's record and the opened chests back from the saves until the battle is won, given up or
+    /// forfeited.
     static void Stake();
     /// The guarded preference that repeats the job's level.
     static std::string LevelKey(JobType job) { return fmt::format("Hero{}", Index(job)); }

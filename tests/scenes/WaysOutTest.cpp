@@ -6,6 +6,7 @@
 #include "lobby/items/Inventory.h"
 #include "lobby/items/PossibleItems.h"
 #include "scenes/BattleTest.h"
+#include "scenes/props/TreasureBoxTrig.h"
 
 #include <functional>
 
@@ -81,21 +82,28 @@ TEST_F(BossFight, ABossThatFallsWhileTheHeroIsDownIsWonOnlyByARebirth) {
     EXPECT_EQ(PlayerDataManager::GetClearStageID(JobType::WARRIOR), 0);
 }
 
-/// A battle whose first kill raises the hero to a level that earns a skill upgrade, and whose boss drops a crystal.
+/// A battle whose first kill raises the hero to a level that earns a skill upgrade, with a chest of 20 gold, and whose
+/// boss drops a crystal.
 class LeavingABattle : public BattleTest {
 protected:
-    static constexpr int Crystal = 2;
+    static constexpr int Crystal = 2, ChestId = 1001;
 
-    void SetUp() override { WriteZones({Wave("Pack", Goblin, 10) + "," + Wave("Boss", Troll, 1, "BOSS")}); }
+    void SetUp() override {
+        WriteZones(
+            {Wave("Pack", Goblin, 10) + "," + Wave("Boss", Troll, 1, "BOSS") +
+             R"(, { "template": "Props/Chest", "position": [3, 0, 3], "with": { "id": 1001, "least": 20, "most": 20 } })"});
+    }
 
     void Begin() {
         Playtest::Boot(Play());
         LevelsStruct row = *FileManager::FindStageDataFromId(0);
         row.Exp = 2300;
         LevelsStructDataSet::Instance().Put(0, row);
+        ServerData::SavesData().OpenedBoxes.clear();
         Start(0, 2);
         m_Before = PlayerDataManager::ActiveHero();
         m_Crystals = Crystals();
+        m_Gold = PlayerDataManager::m_Gold;
 
         float gold = 0;
         int exp = 0;
@@ -105,7 +113,13 @@ protected:
         m_Gained = exp;
         BattleManager::GetLootByKill(Troll, MonGrade::BOSS, std::vector{Crystal});
         ASSERT_EQ(Crystals(), m_Crystals + 1);
+        for (int blow = 0; blow < 4; ++blow)
+            Node::FindFirst<TreasureBoxTrig>()->OnAction();
+        m_GoldGained = static_cast<int>(BattleManager::GetGoldInBattleApplyAddPercent());
+        ASSERT_EQ(m_GoldGained, static_cast<int>(gold) + 20);
     }
+
+    static bool HasOpenedTheChest(const SavesQB& save) { return std::ranges::count(save.OpenedBoxes, ChestId) > 0; }
 
     /// What the disk is to hold, once this frame's writes are done.
     SavesQB Saved() {
@@ -131,6 +145,8 @@ protected:
     HeroInfo m_Before;
     int m_Crystals = 0;
     int m_Gained = 0;
+    int m_Gold = 0;
+    int m_GoldGained = 0;
 };
 
 TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
@@ -169,6 +185,7 @@ TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
         if (ends == Ends::Losing) {
             EXPECT_EQ(PlayerDataManager::ActiveHero(), m_Before) << name;
             EXPECT_EQ(Crystals(), m_Crystals) << name;
+            EXPECT_FALSE(HasOpenedTheChest(ServerData::SavesData())) << name;
             Inventory::Instance().Save();
         }
         const SavesQB save = Saved();
@@ -179,9 +196,13 @@ TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
             EXPECT_EQ(hero.m_UpgradesLeft, m_Before.m_UpgradesLeft + 1) << name;
             EXPECT_EQ(hero.m_Exp, m_Before.m_Exp + m_Gained) << name;
             EXPECT_EQ(SavedCrystals(save), m_Crystals + 1) << name;
+            EXPECT_EQ(save.Gold, m_Gold + m_GoldGained) << name;
+            EXPECT_TRUE(HasOpenedTheChest(save)) << name;
         } else {
             EXPECT_EQ(hero, m_Before) << name;
             EXPECT_EQ(SavedCrystals(save), m_Crystals) << name;
+            EXPECT_EQ(save.Gold, m_Gold) << name;
+            EXPECT_FALSE(HasOpenedTheChest(save)) << name;
         }
     }
 }

@@ -23,11 +23,12 @@ void KeepAside(std::string_view text) {
     Log::Warning("The saved game cannot be read; it is kept as the preference {}", key);
 }
 
-SavesQB WithHeldBack(SavesQB saves, const HeroInfo& heldBack) {
+SavesQB WithHeldBack(SavesQB saves, const ServerData::Held& held) {
     if (saves.HeroesInfo)
         for (HeroInfo& hero : *saves.HeroesInfo)
-            if (hero.m_JobT == heldBack.m_JobT)
-                hero = heldBack;
+            if (hero.m_JobT == held.hero.m_JobT)
+                hero = held.hero;
+    saves.OpenedBoxes = held.openedBoxes;
     return saves;
 }
 

@@ -22,10 +22,17 @@ public:
     static const std::optional<std::vector<HeroInfo>>& GetHeroesInfo() { return SavesData().HeroesInfo; }
     static void SaveHeroesInfo(const std::vector<HeroInfo>& info);
 
-    /// While a battle is fought its hero's record may run ahead of what the battle will let it keep. Until Release,
-    /// every save writes this copy in place of the record of its job, so that what the disk holds is always whole.
-    static void HoldBack(const HeroInfo& hero) { _heldBack = hero; }
-    static const std::optional<HeroInfo>& GetHeldBack() { return _heldBack; }
+    /// The parts of the record that a battle changes, as they were when it began.
+    struct Held {
+        HeroInfo hero;
+        std::vector<int> openedBoxes;
+    };
+
+    /// While a battle is fought the record may run ahead of what the battle will let it keep. Until Release, every
+    /// save writes these parts as they are held, the hero's record in place of that of its job, so that what the disk
+    /// holds is always whole.
+    static void HoldBack(Held held) { _heldBack = std::move(held); }
+    static const std::optional<Held>& GetHeldBack() { return _heldBack; }
     static void Release() { _heldBack.reset(); }
 
     /// The player is told of anything but None.
@@ -35,7 +42,7 @@ public:
 
 private:
     static inline std::optional<SavesQB> _savesData;
-    static inline std::optional<HeroInfo> _heldBack;
+    static inline std::optional<Held> _heldBack;
     static inline Engine::Ref<ServerData> _instance;
     static inline Damage m_Damage = Damage::None;
 };
