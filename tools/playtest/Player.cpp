@@ -183,6 +183,8 @@ void Player::Shot(const std::filesystem::path& file) {
         if (shown.overflows || shown.raw)
             Log::Error("{}: the text \"{}\" of {} {}", file.string(), shown.text, shown.node->Path(),
                        shown.raw ? "is not translated" : "does not fit");
+    for (const Inspection::Crowding& crowding : Inspection::CrowdedTappables())
+        Log::Error("{}: {}", file.string(), crowding.Describe());
 }
 
 Engine::Window& Player::Window() {

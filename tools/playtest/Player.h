@@ -61,7 +61,8 @@ public:
     void Expect(std::string_view text);
     /// Prints what can be tapped and the texts on screen.
     static void List(std::ostream& out);
-    /// Also logs an error for each text in the picture that is untranslated or does not fit.
+    /// Also logs an error for each text in the picture that is untranslated or does not fit, and for each pair of
+    /// tappable widgets that overlap, or tappable widget that the window's edge cuts.
     void Shot(const std::filesystem::path& file);
     /// Opened at the first need, since most runs want no picture.
     Engine::Window& Window();

@@ -1,9 +1,10 @@
 /// What a player can see and touch right now, for programs that play the game.
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/math/Box2.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,21 @@ struct Tappable {
     Node* node;
     /// A point on the screen at which a tap reaches the node.
     Vec2 point;
+    /// The part of the screen that the widget takes up, within any view that clips it; empty for a node of the world.
+    Box2 bounds;
+    /// Only the circle within the bounds answers.
+    bool round = false;
+};
+
+/// Two widgets that answer taps and lie partly over one another; or, with `other` null, one that the edge of the
+/// screen cuts.
+struct Crowding {
+    Node* node;
+    Node* other;
+
+    /// Says what is wrong, naming the widgets by their paths.
+    std::string Describe() const;
+    friend std::ostream& operator<<(std::ostream& out, const Crowding& crowding) { return out << crowding.Describe(); }
 };
 
 struct VisibleText {
@@ -38,6 +54,9 @@ std::optional<Vec2> ScreenPointOf(Node& node);
 
 /// The widgets and colliders that would answer a tap: not covered, not greyed out, and on the screen.
 std::vector<Tappable> Tappables();
+
+/// A widget that lies wholly within another, as a button on a card that answers taps as well, crowds nothing.
+std::vector<Crowding> CrowdedTappables();
 
 /// From the bottom to the top.
 std::vector<VisibleText> VisibleTexts();

@@ -44,6 +44,8 @@ public:
     void SetBlocks(bool blocks) { m_Blocks = blocks; }
     /// Presses on it go to the colliders in the world behind it, if one wants them; drags stay with it.
     bool IsSeeThrough() const { return m_SeeThrough; }
+    /// Pointers reach it within the ellipse that its rectangle holds.
+    bool IsRound() const { return m_Round; }
 
     /// Moves the node along with its anchor. This happens by itself once a frame.
     void FollowAnchor();

@@ -61,3 +61,20 @@ TEST_F(Layout, InspectionReportsTextsThatAPlayerWouldTripOver) {
                        (text.offScreen ? " off" : ""));
     EXPECT_THAT(seen, testing::ElementsAre("Cancel", "ui.cancel raw", "Far too long over", "Cut off"));
 }
+
+TEST_F(Layout, InspectionReportsButtonsThatCrowdEachOtherOrTheEdge) {
+    Show(R"({"name": "Under", "template": "UI/Button", "with": {"at": [-300, 200]}},
+            {"name": "Over", "template": "UI/Button", "with": {"at": [-100, 200]}},
+            {"name": "Left", "template": "UI/Button", "with": {"at": [-120, 0]}},
+            {"name": "Right", "template": "UI/Button", "with": {"at": [120, 0]}},
+            {"name": "Card", "template": "UI/Button", "with": {"at": [0, -220], "size": [500, 260]},
+             "children": [{"name": "OnCard", "template": "UI/IconButton", "with": {"at": [150, 50]}}]},
+            {"name": "Cut", "template": "UI/Button", "with": {"anchor": "right", "at": [0, 200]}},
+            {"name": "Round", "template": "UI/ActionButton", "with": {"at": [320, -100]}},
+            {"name": "Corner", "template": "UI/ActionButton", "with": {"at": [390, -190]}},
+            {"name": "Near", "template": "UI/ActionButton", "with": {"at": [320, -10]}})");
+    std::vector<std::string> seen;
+    for (const Inspection::Crowding& crowding : Inspection::CrowdedTappables())
+        seen.push_back(crowding.node->Name() + (crowding.other ? " over " + crowding.other->Name() : " cut"));
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("Over over Under", "Cut cut", "Near over Round"));
+}
