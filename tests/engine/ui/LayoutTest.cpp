@@ -49,6 +49,25 @@ TEST_F(Layout, AGridClosesItsGaps) {
     EXPECT_EQ(grid.Children()[2]->Position(), Vec3(60, 0, 0));
 }
 
+TEST_F(Layout, AGridWhoseChildrenFillTheCellsNarrowsThemUntilAllFit) {
+    Node& row = *Show(R"({"name": "Row", "components": {"Rect": {"size": [500, 80]},
+        "Grid": {"cell": [200, 76], "spacing": 20, "fillCells": true}},
+        "children": [{"each": 3, "name": "Button${number}", "template": "UI/Button", "active": false}]})")
+                     .FindChild("Row");
+    for (const auto& [shown, width] : {std::pair{2, 200.0f}, {3, 153.33f}}) {
+        for (int index = 0; index < shown; ++index)
+            row.Children()[index]->SetActive(true);
+        Step();
+        EXPECT_THAT(Inspection::CrowdedTappables(), testing::IsEmpty()) << shown;
+        const Box2 bounds = row.Get<Rect>()->ScreenBounds();
+        for (int index = 0; index < shown; ++index) {
+            const Rect& button = *row.Children()[index]->Get<Rect>();
+            EXPECT_NEAR(button.Size().x, width, 0.01f) << shown;
+            EXPECT_EQ(button.ScreenBounds().Intersection(bounds), button.ScreenBounds()) << shown;
+        }
+    }
+}
+
 TEST_F(Layout, InspectionReportsTextsThatAPlayerWouldTripOver) {
     Show(R"({"template": "UI/Label", "with": {"term": "ui.cancel"}},
             {"template": "UI/Label", "with": {"text": "ui.cancel"}},

@@ -13,15 +13,21 @@ void Grid::Describe(Type<Grid>& type) {
     type.Field("columns", &Grid::m_Columns);
     type.Field("align", [](Grid& grid, const Reader& reader) { grid.m_Alignment = ReadPlace(reader); });
     type.Field("fits", &Grid::m_Fits);
+    type.Field("fillCells", &Grid::m_FillCells);
     type.Method("Reposition", &Grid::Reposition);
 }
 
 void Grid::Reposition() {
     const int count = static_cast<int>(std::ranges::count_if(GetNode().Children(), &Node::IsActiveSelf));
     const int columns = std::max(m_Columns > 0 ? m_Columns : count, 1);
-    const Vec2 step = m_Cell + m_Spacing;
-    const Vec2 block = glm::max(Vec2(columns, (count + columns - 1) / columns) * step - m_Spacing, 0.0f);
+    const Vec2 cells(columns, (count + columns - 1) / columns);
     Rect& rect = Rect::Of(GetNode());
+    // Cells that their children fill may narrow, so that all that come still find room.
+    const Vec2 cell = m_FillCells && !m_Fits
+                          ? glm::min(m_Cell, (rect.Size() + m_Spacing) / glm::max(cells, 1.0f) - m_Spacing)
+                          : m_Cell;
+    const Vec2 step = cell + m_Spacing;
+    const Vec2 block = glm::max(cells * step - m_Spacing, 0.0f);
     if (m_Fits)
         rect.SetSize(block);
     const Vec2 topLeft = rect.Area().min + (rect.Size() - block) * m_Alignment + Vec2(0, block.y);
@@ -30,8 +36,10 @@ void Grid::Reposition() {
     for (Node* child : GetNode().Children()) {
         if (!child->IsActiveSelf())
             continue;
-        Vec2 center = topLeft + (Vec2(index % columns, index / columns) * step + m_Cell * 0.5f) * Vec2(1, -1);
+        Vec2 center = topLeft + (Vec2(index % columns, index / columns) * step + cell * 0.5f) * Vec2(1, -1);
         if (Rect* own = child->Get<Rect>()) {
+            if (m_FillCells)
+                own->SetSize(cell);
             own->FollowAnchor();
             center -= own->Area().Center();
         }

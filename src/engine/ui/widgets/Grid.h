@@ -30,6 +30,9 @@ private:
     int m_Columns = 0;
     /// The Rect takes the size of the block, as the content of a Scroll must.
     bool m_Fits = false;
+    /// Each child takes the size of its cell, so that none reaches into the next; and where the cells would not fit in
+    /// the Rect, they narrow until they do.
+    bool m_FillCells = false;
     std::size_t m_Placed = 0;
 };
 
