@@ -2,11 +2,14 @@
 #include "actors/pools/ObjectManager.h"
 #include "core/components/UITargetFollower.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Image.h"
 #include "lobby/town/MTHero.h"
 #include "lobby/town/Menu.h"
@@ -57,6 +60,35 @@ protected:
         return arrived;
     }
 
+    /// What the node and all below it take up on the screen.
+    static Engine::Box2 Bounds(Engine::Node& node) {
+        Engine::Box2 bounds{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Engine::Rect* rect : node.GetAllBelow<Engine::Rect>())
+            bounds = {glm::min(bounds.min, rect->ScreenBounds().min), glm::max(bounds.max, rect->ScreenBounds().max)};
+        return bounds;
+    }
+
+    /// The walking mode's nameplates that lie under one of its buttons, or that the screen's edge cuts while the point
+    /// that they mark is on the screen.
+    static std::set<std::string> CrowdedSigns() {
+        const Engine::Box2 screen{Vec2(0), Engine::Screen::Size()};
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        std::set<std::string> found;
+        for (const Facility& facility : Facilities) {
+            const std::string name = facility.title.substr(0, facility.title.size() - 5) + "Sign";
+            // A pixel's slack, for what meets edge to edge.
+            Engine::Box2 sign = NodeAt("Overlay/HeroUI/" + name).Get<Engine::Rect>()->ScreenBounds();
+            sign = {sign.min + 1.0f, sign.max - 1.0f};
+            for (const std::string_view button : {"Overview", "Joystick/Base"})
+                if (!sign.Intersection(Bounds(NodeAt(fmt::format("Overlay/HeroUI/{}", button)))).IsEmpty())
+                    found.insert(fmt::format("{} under {}", name, button));
+            const Vec3 mark = camera.WorldToScreen(NodeAt("Maintown/" + facility.node + "/Zone/SignPoint").Position());
+            if (mark.z > 0 && screen.Contains(Vec2(mark)) && sign.Intersection(screen) != sign)
+                found.insert(name + " cut");
+        }
+        return found;
+    }
+
     bool LeavesWithin(float seconds) {
         return m_Player->WaitFor([] { return Scenes::Current() != Keys::LobbyScene; }, seconds);
     }
@@ -79,6 +111,31 @@ TEST_F(Town, EveryFacilityOpensByItsBuildingByItsTitleAndOnFoot) {
         ASSERT_TRUE(WalkTo(door));
         m_Player->WaitForScene(facility.scene);
         Visit(Keys::LobbyScene);
+    }
+}
+
+TEST_F(Town, NameplatesKeepClearOfTheButtonsAndTheEdgesAtEverySize) {
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Engine::Screen::Resize(size);
+        std::set<std::string> crowded;
+        for (const Facility& facility : Facilities) {
+            Visit(Keys::LobbyScene);
+            EXPECT_THAT(Engine::Inspection::CrowdedTappables(), testing::IsEmpty());
+            Tap({"Walk"});
+            const Vec3 door = DoorOf(facility.node);
+            for (const Vec3& goal : {Vec3(door.x < 0 ? -3.6f : 3.6f, 0, -1), door}) {
+                const auto steer = [&] {
+                    crowded.merge(CrowdedSigns());
+                    const Vec3 way = goal - Avatar().Position();
+                    m_Player->SetStick(Engine::Normalized(Vec2(way.x, way.z)));
+                    return Engine::Length(way) < 0.5f;
+                };
+                ASSERT_TRUE(m_Player->WaitFor(steer, 8)) << facility.node;
+            }
+        }
+        m_Player->LiftAll();
+        EXPECT_THAT(crowded, testing::IsEmpty());
     }
 }
 

@@ -8,6 +8,26 @@
 #include <algorithm>
 
 namespace Quoril {
+namespace {
+
+using Engine::Box2;
+
+/// What the control takes up on the screen with all that it shows, in reference units.
+Box2 ReferenceBounds(Engine::Rect& control) {
+    Box2 bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Engine::Rect* rect : control.GetNode().GetAllBelow<Engine::Rect>()) {
+        const Box2 screen = rect->ScreenBounds();
+        bounds = {glm::min(bounds.min, Vec2(Engine::Canvas::ScreenToWorld(screen.min))),
+                  glm::max(bounds.max, Vec2(Engine::Canvas::ScreenToWorld(screen.max)))};
+    }
+    return bounds;
+}
+
+bool Holds(const Box2& outer, const Box2& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+} // namespace
 
 void UITargetFollower::Describe(Engine::Type<UITargetFollower>& type) {
     type.Field("_worldCamera", &UITargetFollower::_worldCamera);
@@ -15,6 +35,8 @@ void UITargetFollower::Describe(Engine::Type<UITargetFollower>& type) {
     type.Field("_target", &UITargetFollower::_target);
     type.Field("_connectedText", &UITargetFollower::_connectedText);
     type.Field("_topMargin", &UITargetFollower::_topMargin);
+    type.Field("_sideMargin", &UITargetFollower::_sideMargin);
+    type.Field("_keepClearOf", &UITargetFollower::_keepClearOf);
     type.Method("SetTarget", &UITargetFollower::SetTarget);
     type.Method("ClearTarget", &UITargetFollower::ClearTarget);
 }
@@ -39,6 +61,38 @@ Vec3 UITargetFollower::KeptBelowTop(Vec3 place) const {
     return {place.x, std::min(place.y, highest), place.z};
 }
 
+Vec3 UITargetFollower::KeptWithinSides(Vec3 place) const {
+    const float reach = Engine::Rect::Of(GetNode()).Size().x * 0.5f + *_sideMargin;
+    const Box2 screen = Engine::Canvas::ScreenArea();
+    // While the target is on the screen the element stays whole; past the edge it follows at the same pace.
+    const float fromLeft = std::max(place.x, std::min(screen.min.x + reach, place.x + reach));
+    const float fromRight = std::min(place.x, std::max(screen.max.x - reach, place.x - reach));
+    return {place.x < screen.Center().x ? fromLeft : fromRight, place.y, place.z};
+}
+
+Vec3 UITargetFollower::KeptClear(Vec3 place) const {
+    const Vec2 half = Engine::Rect::Of(GetNode()).Size() * 0.5f;
+    Box2 screen = Engine::Canvas::ScreenArea();
+    if (_topMargin)
+        screen.max.y -= *_topMargin;
+    Vec2 at(place);
+    for (const Ref<Engine::Rect>& control : _keepClearOf) {
+        if (!control || !control->GetNode().IsActive())
+            continue;
+        const Box2 own = Box2::Around(at, half * 2.0f), other = ReferenceBounds(*control);
+        if (own.Intersection(other).IsEmpty())
+            continue;
+        const std::array<Vec2, 4> ways{Vec2(other.min.x - own.max.x, 0), Vec2(other.max.x - own.min.x, 0),
+                                       Vec2(0, other.min.y - own.max.y), Vec2(0, other.max.y - own.min.y)};
+        const auto onScreen = [&](Vec2 way) { return Holds(screen, Box2::Around(at + way, half * 2.0f)); };
+        const auto shorter = [&](Vec2 first, Vec2 second) {
+            return std::pair(!onScreen(first), glm::length(first)) < std::pair(!onScreen(second), glm::length(second));
+        };
+        at += *std::ranges::min_element(ways, shorter);
+    }
+    return {at, place.z};
+}
+
 void UITargetFollower::Follow() {
     const Engine::Camera* camera = _worldCamera ? _worldCamera.Get() : Engine::Camera::Main();
     if (!_target || !camera)
@@ -47,6 +101,10 @@ void UITargetFollower::Follow() {
     Vec3 place = Engine::Canvas::ScreenToWorld(point);
     if (_topMargin)
         place = KeptBelowTop(place);
+    if (_sideMargin)
+        place = KeptWithinSides(place);
+    if (!_keepClearOf.empty())
+        place = KeptClear(place);
     GetNode().SetPosition(place);
     if (_connectedText)
         _connectedText->SetEnabled(point.z > 0);

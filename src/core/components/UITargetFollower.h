@@ -6,6 +6,7 @@
 namespace Engine {
 class Camera;
 class Canvas;
+class Rect;
 class Text;
 } // namespace Engine
 
@@ -26,6 +27,8 @@ public:
 private:
     void Follow();
     Vec3 KeptBelowTop(Vec3 place) const;
+    Vec3 KeptWithinSides(Vec3 place) const;
+    Vec3 KeptClear(Vec3 place) const;
 
     Ref<Engine::Camera> _worldCamera;
     Ref<Engine::Canvas> _canvas;
@@ -35,6 +38,11 @@ private:
     /// How far below the screen's top the element's top edge stays, in reference units, so that it never slides under
     /// the bars there. None lets it go wherever its target goes.
     std::optional<float> _topMargin;
+    /// How far from the screen's sides the element stays, in reference units, for as long as its target is on the
+    /// screen; once the target has left, the element slides out after it.
+    std::optional<float> _sideMargin;
+    /// The controls that the element moves aside for, by the shortest way that keeps it on the screen.
+    std::vector<Ref<Engine::Rect>> _keepClearOf;
 };
 
 } // namespace Quoril
