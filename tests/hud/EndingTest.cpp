@@ -1,6 +1,7 @@
 #include "combatants/monsters/kinds/Mob03_Warrior.h"
 #include "engine/base/Time.h"
 #include "hud/HudTest.h"
+#include "hud/UIHelper.h"
 #include "hud/ending/RewardFrame.h"
 #include "hud/qte/QTEButton.h"
 #include "hud/qte/QTEUI.h"
@@ -26,6 +27,40 @@ TEST_F(Ending, ABattleOffersOneRebirth) {
     EXPECT_FALSE(Play().CanTap("Rebirth"));
     Play().Tap("Town");
     EXPECT_TRUE(Play().WaitFor([] { return !PlayerHelper::GetGameScene(); }, 2));
+}
+
+TEST_F(Ending, ANoticeGoesWhileAPopUpStopsTheGame) {
+    Start();
+    const Node& notice = *UIManager::GetCommonUI(UIManager::CommonUI::GameStateNoticeT);
+    // The pause, and a full-screen advertisement; each with how it opens and how it closes.
+    const std::pair<std::function<void()>, std::function<void()>> popUps[] = {
+        {[&] { Play().PressKey(Engine::Key::Escape); }, [&] { Play().PressKey(Engine::Key::Escape); }},
+        {[&] {
+             KillHero();
+             Play().Tap("Rebirth");
+         },
+         [&] { Play().Tap("HouseAd/Frame/Close"); }},
+    };
+    for (const auto& [open, close] : popUps) {
+        UIHelper::GameStateNotice(UIHelper::NoticeT::Top, "Lasting", GameStateNoticeUI::Forever);
+        Play().Wait(0.5f);
+        ASSERT_TRUE(notice.IsActive());
+        open();
+        ASSERT_EQ(Engine::Time::Scale(), 0);
+        Play().Step();
+        EXPECT_FALSE(notice.IsActive());
+        close();
+    }
+
+    // The town's first tip opens as soon as the town is there.
+    PlayerHelper::ForceGiveup();
+    Play().WaitForScene(Keys::LobbyScene);
+    Play().Expect("A word of advice");
+    Play().Wait(1);
+    EXPECT_FALSE(Sees("Returning to town"));
+    Play().Tap("Tip/Popup/Close");
+    Play().Wait(5);
+    EXPECT_FALSE(Sees("Returning to town"));
 }
 
 TEST_F(Ending, TheResultShowsTheBattleAndDoublesItsGoldOnce) {

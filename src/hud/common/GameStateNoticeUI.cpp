@@ -1,5 +1,6 @@
 #include "hud/common/GameStateNoticeUI.h"
 
+#include "engine/base/Time.h"
 #include "engine/scene/Type.h"
 #include "hud/TweenHelper.h"
 #include "hud/UIHelper.h"
@@ -46,6 +47,10 @@ void GameStateNoticeUI::PlayTween(bool opening) {
 }
 
 void GameStateNoticeUI::OnUpdate(float delta) {
+    // Only a pop-up stops the game's time: the pause, a tip, a full-screen advertisement. A notice counts that time,
+    // and would hang over the pop-up for as long as it stays open.
+    if (Engine::Time::Scale() == 0)
+        return GetNode().SetActive(false);
     if (!m_CheckRemain || m_RemainTime == Forever || (m_RemainTime -= delta) >= 0)
         return;
     m_CheckRemain = false;

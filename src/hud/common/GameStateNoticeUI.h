@@ -1,4 +1,4 @@
-/// A line of text that pops up, stays for a while and closes itself.
+/// A line of text that pops up, stays for a while and closes itself. It goes at once while the game stands still.
 #pragma once
 
 #include "core/Common.h"

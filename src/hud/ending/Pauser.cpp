@@ -2,7 +2,6 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Type.h"
-#include "hud/common/GameStateNoticeUI.h"
 
 namespace Quoril {
 
@@ -15,12 +14,8 @@ void Pauser::Describe(Engine::Type<Pauser>& type) {
 
 void Pauser::PressPause() {
     const bool pausing = !_pausePanel->IsActive();
-    if (pausing) {
+    if (pausing)
         m_ResumeScale = Time::Scale() > 0 ? Time::Scale() : 1;
-        // A notice runs on game time, and would hang over the panel.
-        for (GameStateNoticeUI* notice : Node::FindAll<GameStateNoticeUI>())
-            notice->GetNode().SetActive(false);
-    }
     _pausePanel->SetActive(pausing);
     Time::SetScale(pausing ? 0 : m_ResumeScale);
 }
