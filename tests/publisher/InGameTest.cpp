@@ -95,6 +95,35 @@ TEST_F(PublisherInGame, TheOffersOfTheTownPayOnlyWhenWatched) {
         {"FreeSpin"}, [] { return ServerData::SavesData().SpinsCount; }, 1);
 }
 
+TEST_F(PublisherInGame, AnOfferThatCannotBeShownSaysSoAndLeavesItsPanelAsItWas) {
+    // The house network, as shipped but without a unit of rewarded advertisements.
+    WriteContent("PvConfigData.data.json", R"({ "AndroidInterstitial": "house-interstitial", "AndroidRewarded": "" })");
+    ReachTown();
+    ServerData::SavesData().SpinsCount = 0;
+    const int gold = Gold();
+    const auto refused = [&](std::initializer_list<std::string_view> taps, std::string_view stillThere) {
+        for (const std::string_view path : taps) {
+            Play().Wait(0.5f);
+            Play().Tap(path);
+        }
+        Play().Expect("No offer is available right now");
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(Play().CanTap(stillThere)) << stillThere;
+        Play().Wait(4);
+    };
+    refused({"MoreGold", "Watch"}, "Watch");
+    refused({"GoldOffer/Window/Close", "CastleUI/Spin", "FreeSpin"}, "FreeSpin");
+    EXPECT_EQ(ServerData::SavesData().SpinsCount, 0);
+    EXPECT_EQ(Gold(), gold);
+
+    Tap({"NoSpins/Frame/Close", "Roulette/Window/Frame/Close"});
+    Errands::EnterStage(Play(), 1);
+    KillHero();
+    refused({"Rebirth"}, "Retry");
+    EXPECT_TRUE(Play().CanTap("Rebirth"));
+    EXPECT_EQ(BattleManager::m_RebirthCount, 0);
+}
+
 TEST_F(PublisherInGame, APlayedSessionIsPostedAtQuit) {
     const HttpServer server([](const HttpServer::Request&) { return ""; });
     WriteSettings(

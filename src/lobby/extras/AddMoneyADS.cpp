@@ -28,9 +28,14 @@ void AddMoneyADS::Describe(Engine::Type<AddMoneyADS>& type) {
 }
 
 void AddMoneyADS::GetMoneyByADS() {
-    Plenvo::PvManager::instance->adsManager->ShowRewarded([window = Ref(this)](bool earned) {
-        if (window)
-            earned ? window->OnAdsWatched() : window->OnAdsError();
+    Plenvo::AdsManager& ads = *Plenvo::PvManager::instance->adsManager;
+    // Without an advertisement to show, the player is told so and the window stays for another try.
+    const bool shown = ads.IsRewardBasedVideo();
+    ads.ShowRewarded([window = Ref(this), shown](bool earned) {
+        if (window && earned)
+            window->OnAdsWatched();
+        else if (window && shown)
+            window->OnAdsError();
     });
 }
 

@@ -223,6 +223,7 @@ bool AdsManager::IsRewardBasedVideo() const { return m_RewardedEnabled && m_Medi
 bool AdsManager::ShowRewarded(std::function<void(bool)> action) {
     // A refused request must not take the reward of the advertisement that is on screen.
     if (!IsRewardBasedVideo()) {
+        RewardedUnavailable.Raise();
         if (action)
             action(false);
         return false;

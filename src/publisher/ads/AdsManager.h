@@ -17,6 +17,8 @@ public:
     bool ShowInterstitial(std::function<void()> action = {}, float delai = 0, bool force = false);
     /// `action` hears once whether the reward was earned; at once, when there is nothing to show.
     bool ShowRewarded(std::function<void(bool)> action);
+    /// A rewarded advertisement was asked for while none was ready, so that the game can tell the player.
+    Engine::Event<> RewardedUnavailable;
     void HideBanner(bool hide);
     /// Lets the player review their consent where that is asked for, and else opens the privacy policy.
     void DisplayGDPR();
