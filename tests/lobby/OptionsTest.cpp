@@ -2,6 +2,8 @@
 #include "actors/sound/SoundManager.h"
 #include "engine/ui/Rect.h"
 
+#include <fstream>
+
 using namespace Quoril;
 
 namespace {
@@ -27,7 +29,8 @@ TEST_F(Options, VolumesAndLanguageOutlastTheRun) {
     InEarlierProcess([this] {
         Open();
         EXPECT_EQ(TextAt(Body + "Music/Step"), "5");
-        EXPECT_FALSE(m_Player->CanTap("GiveUp") || m_Player->CanTap("Privacy"));
+        EXPECT_FALSE(m_Player->CanTap("GiveUp"));
+        EXPECT_TRUE(m_Player->CanTap("Privacy"));
         Slide("Music", 0.7f);
         Slide("Sounds", 0);
         Tap({"Language/ru"});
@@ -43,21 +46,35 @@ TEST_F(Options, VolumesAndLanguageOutlastTheRun) {
     EXPECT_TRUE(NodeAt(Body + "Language/ru/Mark").IsActive());
 }
 
-TEST_F(Options, OnlyAWebAddressIsHandedToTheBrowser) {
+TEST_F(Options, ThePrivacyButtonOpensTheNamedWebPageOrElseTheStatementThatShips) {
     std::vector<std::string> opened;
     m_Options.browser = [&opened](const std::string& address) { opened.push_back(address); };
-    const auto tapPolicyAt = [&](std::string_view address) {
-        WriteSettings(fmt::format(R"({{ "links": {{ "privacyPolicy": "{}" }} }})", address));
-        Open();
-        Tap({"Privacy"});
+    struct Case {
+        std::string_view address, language, opens;
     };
-
-    InEarlierProcess([&] {
-        tapPolicyAt("file:///etc/passwd");
-        EXPECT_THAT(opened, testing::IsEmpty());
-    });
-    tapPolicyAt("https://example.org/privacy");
-    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/privacy"));
+    // Only a web address is handed on; a statement is the page of the game's language.
+    const Case cases[] = {{"file:///etc/passwd", "en", ""},
+                          {"https://example.org/privacy", "en", "https://example.org/privacy"},
+                          {"", "en", "sends nothing anywhere"},
+                          {"", "ru", "ничего никуда не отправляет"}};
+    for (const auto& [address, language, opens] : cases) {
+        SCOPED_TRACE(language);
+        InEarlierProcess([&] {
+            WriteSettings(fmt::format(R"({{ "links": {{ "privacyPolicy": "{}" }} }})", address));
+            Open();
+            Tap({fmt::format("Language/{}", language), "Privacy"});
+            if (!address.empty()) {
+                EXPECT_THAT(opened, testing::ElementsAreArray(opens.empty() ? std::vector<std::string_view>{}
+                                                                            : std::vector{opens}));
+                return;
+            }
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_THAT(opened[0],
+                        testing::MatchesRegex(fmt::format("file:///.*/Publisher/Privacy/{}\\.html", language)));
+            std::ifstream page(opened[0].substr(std::string_view("file://").size()));
+            EXPECT_THAT(std::string(std::istreambuf_iterator<char>(page), {}), testing::HasSubstr(std::string(opens)));
+        });
+    }
 }
 
 } // namespace

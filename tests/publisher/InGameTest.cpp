@@ -188,5 +188,13 @@ TEST_F(PublisherInGame, TheOptionsLeadToTheConsentInBothLanguages) {
     EXPECT_TRUE(Play().CanTap("Resume"));
 }
 
+TEST_F(PublisherInGame, WithoutTheConsentDialogDataPrivacyOpensTheStatementThatShips) {
+    WriteSettings(R"({ "publisher": { "consentFlow": false } })");
+    ReachTown();
+    Tap({"Overlay/Settings", "YourData", "DataPrivacy"});
+    EXPECT_THAT(m_Opened, testing::ElementsAre(testing::MatchesRegex("file:///.*/Publisher/Privacy/en\\.html")));
+    EXPECT_FALSE(Play().CanTap("Step1/Frame/Body/No"));
+}
+
 } // namespace
 } // namespace Quoril

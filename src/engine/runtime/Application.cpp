@@ -1,6 +1,8 @@
 #include "engine/runtime/Application.h"
 
 #include "engine/base/Text.h"
+#include "engine/content/Resources.h"
+#include "engine/net/WebRequest.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,6 +25,19 @@ bool Application::OpenUrl(std::string_view address) {
     }
     if (Self().m_Browser)
         Self().m_Browser(std::string(address));
+    return true;
+}
+
+bool Application::OpenPage(std::string_view path) {
+    constexpr std::array Extensions{".html"};
+    const std::optional<ResourceFile> page = Resources::Locate(path, Extensions);
+    if (!page)
+        return false;
+    std::string address = "file://";
+    for (const std::filesystem::path& step : std::filesystem::absolute(page->file).relative_path())
+        address += '/' + PercentEncode(step.string());
+    if (Self().m_Browser)
+        Self().m_Browser(address);
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
 
     /// Shows a web page. Anything but an http or https address is refused with a warning.
     static bool OpenUrl(std::string_view address);
+    /// Shows a page that the game ships, an HTML file among its content, named by its path as any resource is.
+    /// False when there is none.
+    static bool OpenPage(std::string_view path);
 
     /// The memory that the process holds, in bytes.
     static std::size_t ResidentMemory();

@@ -14,7 +14,7 @@ public:
     /// From 0 to 1.
     void SetMusicVolume(float value);
     void SetEffectsVolume(float value);
-    /// Opens the privacy policy in the browser.
+    /// Opens the publisher's privacy policy in the browser.
     void ShowOtherGames();
     void ShowPublisherSettings();
     void ReturnToLobby();
@@ -24,8 +24,6 @@ public:
 
 private:
     Ref<VolumeBarDisplayer> _effectsSlider, _musicSlider;
-    /// Hidden while the settings name no web page for the policy.
-    Ref<Node> _privacyButton;
 };
 
 } // namespace Quoril

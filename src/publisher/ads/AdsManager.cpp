@@ -4,6 +4,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/widgets/Image.h"
 #include "publisher/PvManager.h"
 #include "publisher/analytics/AnalyticsManager.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr float ReloadSeconds = 2;
 constexpr float LoaderDegreesPerSecond = -270;
 constexpr std::string_view NotInitialized = "[Ads] not init";
+/// A page of this folder for each language.
+constexpr std::string_view PrivacyStatement = "Publisher/Privacy/";
 
 const PvConfig& Config() { return PvManager::instance->pvConfig; }
 AnalyticsManager* Analytics() { return PvManager::instance->analyticsManager; }
@@ -108,7 +111,15 @@ void AdsManager::DisplayGDPR() {
     if (m_Configuration.consentFlowApplies)
         m_Mediation->ShowConsentDialog();
     else
-        Engine::Application::OpenUrl(Settings::Get<std::string>("links.privacyPolicy"));
+        OpenPrivacyPolicy();
+}
+
+void AdsManager::OpenPrivacyPolicy() {
+    using Engine::Application, Engine::Localization;
+    if (const std::string address = Settings::Get<std::string>("links.privacyPolicy"); !address.empty())
+        Application::OpenUrl(address);
+    else if (!Application::OpenPage(fmt::format("{}{}", PrivacyStatement, Localization::Language())))
+        Application::OpenPage(fmt::format("{}{}", PrivacyStatement, Localization::DefaultLanguage));
 }
 
 // The banner

@@ -22,6 +22,9 @@ public:
     void HideBanner(bool hide);
     /// Lets the player review their consent where that is asked for, and else opens the privacy policy.
     void DisplayGDPR();
+    /// The web page that the settings name for the publisher's privacy policy; while they name none, the statement
+    /// that ships with the game, in the game's language.
+    static void OpenPrivacyPolicy();
 
     bool IsInterstitial(bool force = false) const;
     bool IsRewardBasedVideo() const;

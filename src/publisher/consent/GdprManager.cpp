@@ -3,10 +3,10 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "publisher/PvManager.h"
+#include "publisher/ads/AdsManager.h"
 #include "publisher/attribution/MmpManager.h"
 #include "publisher/store/PvDataManager.h"
 
@@ -47,13 +47,15 @@ void GdprManager::OnCreate() {
 }
 
 void GdprManager::AddPartner(const Privacy& partner) {
-    const std::string link = partner.link.value_or(Engine::Settings::Get<std::string>("links.privacyPolicy"));
     Node& node = *pfBPrivacy->Instantiate(gridPrivacies);
     node.SetName(partner.label);
     node.GetBelow<Engine::Text>(Engine::Search::All)->SetText(partner.label);
-    Engine::Button& button = *node.Get<Engine::Button>();
-    button.SetInteractable(!link.empty());
-    button.Clicked.Subscribe([link] { Engine::Application::OpenUrl(link); });
+    node.Get<Engine::Button>()->Clicked.Subscribe([link = partner.link] {
+        if (link)
+            Engine::Application::OpenUrl(*link);
+        else
+            AdsManager::OpenPrivacyPolicy();
+    });
 }
 
 void GdprManager::Show(std::function<void()> action) {

@@ -11,7 +11,7 @@ struct Privacy {
     static void Describe(Engine::Type<Privacy>& type);
 
     std::string label;
-    /// None for the publisher itself, whose page is a setting.
+    /// None for the publisher itself, whose privacy policy the game can always show.
     std::optional<std::string> link;
     bool display = true;
 };
