@@ -153,16 +153,15 @@ TEST_F(PublisherInGame, APlayedSessionIsPostedAtQuit) {
 }
 
 TEST_F(PublisherInGame, TheOptionsLeadToTheConsentInBothLanguages) {
-    WriteContent("Publisher/Partners.data.json", R"([{ "label": "Web", "link": "https://web.example/" },
-        { "label": "File", "link": "file:///etc/passwd" }, { "label": "Unlisted", "link": "https://x.example/", "display": false }])");
     ReachTown();
     Tap({"Overlay/Settings", "YourData"});
     Play().Expect("sdk1.46.0");
     Tap({"DataPrivacy"});
     Play().Expect("May Quoril share");
-    Tap({"Step1/Frame/Body/No", "Step2/Frame/Body/Next", "Web", "File", "AllowAnalytics"});
-    EXPECT_FALSE(Play().CanTap("Unlisted"));
-    EXPECT_THAT(m_Opened, testing::ElementsAre("https://web.example/"));
+    Tap({"Step1/Frame/Body/No", "Step2/Frame/Body/Next", "Plenvo", "AllowAnalytics"});
+    // No network that the game runs brings in a partner.
+    EXPECT_EQ(Node::Find("PartnerGrid")->Children().size(), 1u);
+    EXPECT_THAT(m_Opened, testing::ElementsAre(testing::MatchesRegex("file:///.*/Publisher/Privacy/en\\.html")));
 
     const Log::Capture log;
     Tap({"Step3/Frame/Body/Accept"});

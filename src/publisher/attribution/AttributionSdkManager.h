@@ -15,6 +15,7 @@ public:
     void SendEvent(std::string_view eventName) override;
     void SetConsent(bool consent) override;
     void OnDeferredDeepLink(const AttributionService::DeepLink& data);
+    const AttributionService& Service() const { return *m_Service; }
 
     void OnCreate() override;
 

@@ -41,8 +41,12 @@ void GdprManager::OnCreate() {
     BaseManager::OnCreate();
     PvMANAGER->gdprManager = this;
     HideAllSteps();
+    // A partner whom no network of the layer's brings in has nothing of the player's to look after.
+    std::vector<std::string> connected = PvMANAGER->adsManager->Mediation().Partners();
+    std::ranges::copy(PvMANAGER->mmpManager->attributionSdkManager->Service().Partners(),
+                      std::back_inserter(connected));
     for (const Privacy& partner : privacies)
-        if (partner.display)
+        if (partner.display && (!partner.link || std::ranges::count(connected, partner.label) > 0))
             AddPartner(partner);
 }
 

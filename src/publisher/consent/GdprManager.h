@@ -13,6 +13,8 @@ struct Privacy {
     std::string label;
     /// None for the publisher itself, whose privacy policy the game can always show.
     std::optional<std::string> link;
+    /// False leaves the partner out. Of the others, the dialog shows those that a network of the layer names, and the
+    /// publisher.
     bool display = true;
 };
 

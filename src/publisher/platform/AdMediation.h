@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Plenvo {
 
@@ -56,6 +57,9 @@ public:
 
     virtual void ShowConsentDialog() = 0;
     virtual void ShowDebugger() = 0;
+
+    /// The networks whose advertisements it shows, by their labels in the consent dialog's list of partners.
+    virtual std::vector<std::string> Partners() const = 0;
 
 private:
     std::array<FormatEvents, AdFormats.size()> m_Events;

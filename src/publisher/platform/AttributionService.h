@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Plenvo {
 
@@ -22,6 +23,8 @@ public:
     virtual void RequestDeferredDeepLink(std::function<void(const DeepLink&)> answer) = 0;
     virtual void SubscribeToRevenue(AdMediation& mediation) = 0;
     virtual void SendEvent(std::string_view name) = 0;
+    /// The measurement networks that it reports to, by their labels in the consent dialog's list of partners.
+    virtual std::vector<std::string> Partners() const = 0;
 };
 
 /// Writes to the log what a network would be told. It knows of no campaign.
@@ -33,6 +36,8 @@ public:
     void RequestDeferredDeepLink(std::function<void(const DeepLink&)> answer) override { answer({}); }
     void SubscribeToRevenue(AdMediation& mediation) override;
     void SendEvent(std::string_view name) override;
+    /// It tells no one.
+    std::vector<std::string> Partners() const override { return {}; }
 
 private:
     void Report(std::string_view what) const;

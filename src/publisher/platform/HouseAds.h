@@ -24,6 +24,8 @@ public:
     void ShowConsentDialog() override;
     /// Lists the units in the log.
     void ShowDebugger() override;
+    /// Only the game's own card, which needs no partner.
+    std::vector<std::string> Partners() const override { return {}; }
 
     /// The card's close button.
     void Close();
