@@ -1,4 +1,7 @@
+#include "engine/base/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "playtest/campaign/Errands.h"
 #include "publisher/PvManager.h"
 #include "publisher/store/PvDataManager.h"
@@ -122,6 +125,48 @@ TEST_F(PublisherInGame, AnOfferThatCannotBeShownSaysSoAndLeavesItsPanelAsItWas) 
     refused({"Rebirth"}, "Retry");
     EXPECT_TRUE(Play().CanTap("Rebirth"));
     EXPECT_EQ(BattleManager::m_RebirthCount, 0);
+}
+
+TEST_F(PublisherInGame, NothingThatCanBeTappedLiesUnderTheBanner) {
+    WriteContent("PvConfigData.data.json", R"({ "UseBanners": true, "AndroidBanner": "house-banner",
+        "AndroidInterstitial": "house-interstitial", "AndroidRewarded": "house-rewarded" })");
+    std::vector<std::string> found;
+    const auto look = [&](std::string_view where) {
+        for (const glm::ivec2& size : {glm::ivec2(1024, 768), {2400, 1080}, {1280, 720}}) {
+            Engine::Screen::Resize(size);
+            Play().Wait(0.1f);
+            const Engine::Box2 banner = Node::Find("BannerBack")->Get<Engine::Rect>()->ScreenBounds();
+            for (const Engine::Inspection::Tappable& tappable : Engine::Inspection::Tappables())
+                for (const Engine::Rect* part : tappable.node->GetAllBelow<Engine::Rect>())
+                    // A pixel's slack, for what meets edge to edge.
+                    if (!part->ScreenBounds().Intersection({banner.min, banner.max - 1.0f}).IsEmpty())
+                        found.push_back(
+                            fmt::format("{} in {} at {}x{}", part->GetNode().Path(), where, size.x, size.y));
+        }
+    };
+    Play().WaitForScene(Keys::Rolechoice);
+    Tap({"Tip/Popup/Close"});
+    look("the hero selection");
+    Tap({"WARRIOR_Btn", "Hire"});
+    Play().WaitForScene(Keys::LobbyScene);
+    Tap({"Tip/Popup/Close", "PortalTitle"});
+    Play().WaitForScene(Keys::PushMap);
+    Tap({"Tip/Popup/Close"});
+    look("the map");
+    Tap({"Chapter_1", "ChapterView/Stage1", "Fight"});
+    Play().WaitForScene(Keys::GameScene);
+    Tap({"Tip/Popup/Close"});
+    look("a battle");
+    KillHero();
+    Play().Wait(2);
+    look("the defeat");
+    Tap({"Town"});
+    Play().WaitForScene(Keys::LobbyScene);
+    Play().Wait(1);
+    look("the town");
+    Tap({"Walk"});
+    look("walking");
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 TEST_F(PublisherInGame, APlayedSessionIsPostedAtQuit) {

@@ -72,14 +72,17 @@ Vec3 UITargetFollower::KeptWithinSides(Vec3 place) const {
 
 Vec3 UITargetFollower::KeptClear(Vec3 place) const {
     const Vec2 half = Engine::Rect::Of(GetNode()).Size() * 0.5f;
-    Box2 screen = Engine::Canvas::ScreenArea();
+    Box2 screen = Engine::Canvas::FreeArea();
     if (_topMargin)
         screen.max.y -= *_topMargin;
+    // The band that a banner may take, and the controls.
+    std::vector<Box2> obstacles{{Engine::Canvas::ScreenArea().min, {Engine::Canvas::ScreenArea().max.x, screen.min.y}}};
+    for (const Ref<Engine::Rect>& control : _keepClearOf)
+        if (control && control->GetNode().IsActive())
+            obstacles.push_back(ReferenceBounds(*control));
     Vec2 at(place);
-    for (const Ref<Engine::Rect>& control : _keepClearOf) {
-        if (!control || !control->GetNode().IsActive())
-            continue;
-        const Box2 own = Box2::Around(at, half * 2.0f), other = ReferenceBounds(*control);
+    for (const Box2& other : obstacles) {
+        const Box2 own = Box2::Around(at, half * 2.0f);
         if (own.Intersection(other).IsEmpty())
             continue;
         const std::array<Vec2, 4> ways{Vec2(other.min.x - own.max.x, 0), Vec2(other.max.x - own.min.x, 0),

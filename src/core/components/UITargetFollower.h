@@ -41,7 +41,8 @@ private:
     /// How far from the screen's sides the element stays, in reference units, for as long as its target is on the
     /// screen; once the target has left, the element slides out after it.
     std::optional<float> _sideMargin;
-    /// The controls that the element moves aside for, by the shortest way that keeps it on the screen.
+    /// The controls that the element moves aside for, by the shortest way that keeps it on the screen. Given any, it
+    /// also keeps out of the band that the screen's bottom may keep free for a banner.
     std::vector<Ref<Engine::Rect>> _keepClearOf;
 };
 

@@ -9,7 +9,10 @@
 
 namespace Engine {
 
-void Canvas::Describe(Type<Canvas>& type) { type.Field("order", &Canvas::m_Order); }
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("order", &Canvas::m_Order);
+    type.Field("wholeScreen", &Canvas::m_WholeScreen);
+}
 
 float Canvas::ScaleFactor() {
     const Vec2 fits = Screen::Size() / Reference;
@@ -17,6 +20,12 @@ float Canvas::ScaleFactor() {
 }
 
 Box2 Canvas::ScreenArea() { return Box2::Around(Vec2(0), Screen::Size() / ScaleFactor()); }
+
+Box2 Canvas::FreeArea() {
+    Box2 area = ScreenArea();
+    area.min.y = std::min(area.min.y + Ui::FreeBottom(), area.max.y);
+    return area;
+}
 
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) { return {(screenPoint - Screen::Size() * 0.5f) / ScaleFactor(), 0}; }
 

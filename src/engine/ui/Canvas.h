@@ -23,6 +23,8 @@ public:
     static float ScaleFactor();
     /// The whole screen, in reference units.
     static Box2 ScreenArea();
+    /// The screen less the band at its bottom that is kept free (Ui::KeepBottomFree).
+    static Box2 FreeArea();
     static Vec3 ScreenToWorld(Vec2 screenPoint);
     static Vec2 WorldToScreen(Vec3 worldPoint);
 
@@ -32,6 +34,8 @@ public:
 
     /// False for a canvas that is drawn as a part of the one above.
     bool IsLayer() const;
+    /// It is laid out over the whole screen, the band kept free at the bottom included.
+    bool IsWholeScreen() const { return m_WholeScreen; }
     Rect& GetRect() const { return Rect::Of(GetNode()); }
 
     float OverlayDepth() const override { return BaseDepth + static_cast<float>(m_Order.value_or(0)); }
@@ -43,6 +47,7 @@ public:
 
 private:
     std::optional<int> m_Order;
+    bool m_WholeScreen = false;
     ListPlace m_CanvasPlace;
 };
 

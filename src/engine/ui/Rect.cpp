@@ -68,10 +68,15 @@ const Rect* Rect::Above() const {
 
 Box2 Rect::Span() const {
     const Rect* above = Above();
-    const Box2 area = above ? above->Area() : Canvas::ScreenArea();
+    const Box2 area = above ? above->Area() : ScreenSpan();
     const Vec2 stretches(Stretches());
     return {area.At(m_Anchors.min) + Vec2(m_Inset[0], m_Inset[1]) * stretches,
             area.At(m_Anchors.max) - Vec2(m_Inset[2], m_Inset[3]) * stretches};
+}
+
+Box2 Rect::ScreenSpan() const {
+    const Canvas* canvas = GetNode().GetAbove<Canvas>();
+    return canvas && canvas->IsWholeScreen() ? Canvas::ScreenArea() : Canvas::FreeArea();
 }
 
 Box2 Rect::Area() const {

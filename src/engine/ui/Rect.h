@@ -63,6 +63,8 @@ private:
     std::uintptr_t Lineage() const;
     /// What the anchors span in the space above, less the insets.
     Box2 Span() const;
+    /// The part of the screen that a Rect tied to it spans.
+    Box2 ScreenSpan() const;
     glm::bvec2 Stretches() const { return glm::notEqual(m_Anchors.min, m_Anchors.max); }
 
     Box2 m_Anchors = Box2::Unit();

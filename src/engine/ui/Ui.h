@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/math/Math.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Engine {
@@ -28,6 +29,11 @@ public:
     static void PlaySound(const Asset<AudioClip>& clip);
     static void SetSoundVolume(float volume) { Self().m_SoundVolume = volume; }
 
+    /// Keeps a band along the bottom of the screen free of the interface, for something laid over it such as a banner;
+    /// in reference units, 0 for none. A canvas that is laid out over the whole screen alone may reach into it.
+    static void KeepBottomFree(float height) { Self().m_FreeBottom = std::max(height, 0.0f); }
+    static float FreeBottom() { return Self().m_FreeBottom; }
+
     /// Delivers this frame's touches and held keys.
     void RoutePointers();
     /// Moves every Rect along with its anchor, once the frame's updates are done.
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<Atlas> m_Atlas;
     std::unique_ptr<PointerRouter> m_Router;
     float m_SoundVolume = 1;
+    float m_FreeBottom = 0;
 };
 
 void RegisterUiTypes();

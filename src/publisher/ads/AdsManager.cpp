@@ -5,6 +5,8 @@
 #include "engine/scene/Type.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/widgets/Image.h"
 #include "publisher/PvManager.h"
 #include "publisher/analytics/AnalyticsManager.h"
@@ -142,6 +144,10 @@ void AdsManager::HideBanner(bool hide) {
         return PvConfig::LogWarning(NotInitialized);
     m_Mediation->SetBannerShown(!hide);
     iBanner->GetNode().SetActive(!hide);
+    // Nothing that the player needs may lie under the banner.
+    Engine::Rect& banner = Engine::Rect::Of(iBanner->GetNode());
+    banner.FollowAnchor();
+    Engine::Ui::KeepBottomFree(hide ? 0 : banner.ScreenBounds().max.y / Engine::Canvas::ScaleFactor());
 }
 
 void AdsManager::SetBannerTransparencyOverride(BooleanOverride value) {
