@@ -79,9 +79,9 @@ protected:
             // A pixel's slack, for what meets edge to edge.
             Engine::Box2 sign = NodeAt("Overlay/HeroUI/" + name).Get<Engine::Rect>()->ScreenBounds();
             sign = {sign.min + 1.0f, sign.max - 1.0f};
-            for (const std::string_view button : {"Overview", "Joystick/Base"})
-                if (!sign.Intersection(Bounds(NodeAt(fmt::format("Overlay/HeroUI/{}", button)))).IsEmpty())
-                    found.insert(fmt::format("{} under {}", name, button));
+            for (const std::string_view control : {"HeroUI/Overview", "HeroUI/Joystick/Base", "Hero"})
+                if (!sign.Intersection(Bounds(NodeAt(fmt::format("Overlay/{}", control)))).IsEmpty())
+                    found.insert(fmt::format("{} under {}", name, control));
             const Vec3 mark = camera.WorldToScreen(NodeAt("Maintown/" + facility.node + "/Zone/SignPoint").Position());
             if (mark.z > 0 && screen.Contains(Vec2(mark)) && sign.Intersection(screen) != sign)
                 found.insert(name + " cut");

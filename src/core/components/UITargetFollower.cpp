@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/widgets/Text.h"
 
 #include <algorithm>
@@ -11,6 +12,9 @@ namespace Quoril {
 namespace {
 
 using Engine::Box2;
+
+/// How far past a side of the screen a target goes while the element that is kept at that side fades out.
+constexpr float FadeDistance = 48;
 
 /// What the control takes up on the screen with all that it shows, in reference units.
 Box2 ReferenceBounds(Engine::Rect& control) {
@@ -61,13 +65,13 @@ Vec3 UITargetFollower::KeptBelowTop(Vec3 place) const {
     return {place.x, std::min(place.y, highest), place.z};
 }
 
-Vec3 UITargetFollower::KeptWithinSides(Vec3 place) const {
+Vec3 UITargetFollower::KeptWithinSides(Vec3 place) {
     const float reach = Engine::Rect::Of(GetNode()).Size().x * 0.5f + *_sideMargin;
     const Box2 screen = Engine::Canvas::ScreenArea();
-    // While the target is on the screen the element stays whole; past the edge it follows at the same pace.
-    const float fromLeft = std::max(place.x, std::min(screen.min.x + reach, place.x + reach));
-    const float fromRight = std::min(place.x, std::max(screen.max.x - reach, place.x - reach));
-    return {place.x < screen.Center().x ? fromLeft : fromRight, place.y, place.z};
+    // The element stays whole at the side, and fades out as its target goes on past it.
+    const float beyond = std::max({screen.min.x - place.x, place.x - screen.max.x, 0.0f});
+    Engine::Group::Of(GetNode()).SetAlpha(std::max(1 - beyond / FadeDistance, 0.0f));
+    return {std::clamp(place.x, screen.min.x + reach, screen.max.x - reach), place.y, place.z};
 }
 
 Vec3 UITargetFollower::KeptClear(Vec3 place) const {

@@ -27,7 +27,7 @@ public:
 private:
     void Follow();
     Vec3 KeptBelowTop(Vec3 place) const;
-    Vec3 KeptWithinSides(Vec3 place) const;
+    Vec3 KeptWithinSides(Vec3 place);
     Vec3 KeptClear(Vec3 place) const;
 
     Ref<Engine::Camera> _worldCamera;
@@ -38,8 +38,8 @@ private:
     /// How far below the screen's top the element's top edge stays, in reference units, so that it never slides under
     /// the bars there. None lets it go wherever its target goes.
     std::optional<float> _topMargin;
-    /// How far from the screen's sides the element stays, in reference units, for as long as its target is on the
-    /// screen; once the target has left, the element slides out after it.
+    /// How far from the screen's sides the element stays, in reference units. Once its target has left the screen, it
+    /// fades out.
     std::optional<float> _sideMargin;
     /// The controls that the element moves aside for, by the shortest way that keeps it on the screen. Given any, it
     /// also keeps out of the band that the screen's bottom may keep free for a banner.
