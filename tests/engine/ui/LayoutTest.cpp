@@ -49,6 +49,19 @@ TEST_F(Layout, AGridClosesItsGaps) {
     EXPECT_EQ(grid.Children()[2]->Position(), Vec3(60, 0, 0));
 }
 
+TEST_F(Layout, AShortRowOfAGridStandsWhereTheGridAlignsIt) {
+    Node& grid = *Show(R"({"name": "Grid", "components": {"Rect": {"size": [400, 300]},
+        "Grid": {"cell": 100, "spacing": 20, "columns": 3, "align": "center"}},
+        "children": [{"each": 4, "name": "Cell${index}", "template": "UI/Slot", "active": false}]})")
+                      .FindChild("Grid");
+    for (const auto& [shown, first] : {std::pair{1, Vec3(0)}, {2, Vec3(-60, 0, 0)}, {4, Vec3(-120, 60, 0)}}) {
+        for (int index = 0; index < shown; ++index)
+            grid.Children()[index]->SetActive(true);
+        Step();
+        EXPECT_EQ(grid.Children()[0]->Position(), first) << shown;
+    }
+}
+
 TEST_F(Layout, AGridWhoseChildrenFillTheCellsNarrowsThemUntilAllFit) {
     Node& row = *Show(R"({"name": "Row", "components": {"Rect": {"size": [500, 80]},
         "Grid": {"cell": [200, 76], "spacing": 20, "fillCells": true}},

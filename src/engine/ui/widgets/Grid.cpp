@@ -19,7 +19,8 @@ void Grid::Describe(Type<Grid>& type) {
 
 void Grid::Reposition() {
     const int count = static_cast<int>(std::ranges::count_if(GetNode().Children(), &Node::IsActiveSelf));
-    const int columns = std::max(m_Columns > 0 ? m_Columns : count, 1);
+    // A block of its own size may hold fewer columns than it could, so that a short row stands where it is aligned.
+    const int columns = std::max(m_Columns > 0 && (m_Fits || count > m_Columns) ? m_Columns : count, 1);
     const Vec2 cells(columns, (count + columns - 1) / columns);
     Rect& rect = Rect::Of(GetNode());
     // Cells that their children fill may narrow, so that all that come still find room.
