@@ -61,14 +61,6 @@ bool IsRaw(const Text& text) {
     return localize && localize->Term() == shown && std::ranges::any_of(shown, isLetter);
 }
 
-/// The part of the screen that the letters take up.
-Box2 InkBounds(const Text& text) {
-    const Rect& rect = text.GetRect();
-    const Box2 ink = text.Layout().Bounds();
-    const Vec2 from = rect.LocalToScreen(rect.Area().min + ink.min), to = rect.LocalToScreen(rect.Area().min + ink.max);
-    return {glm::min(from, to), glm::max(from, to)};
-}
-
 } // namespace
 
 Node* NodeAt(Vec2 screenPoint) {
@@ -143,7 +135,7 @@ std::vector<VisibleText> VisibleTexts() {
         const Text* text = dynamic_cast<const Text*>(&component);
         if (!text || text->Alpha() <= 0 || text->Layout().Letters().empty())
             return;
-        const Box2 ink = state.clip ? InkBounds(*text).Intersection(*state.clip) : InkBounds(*text);
+        const Box2 ink = state.clip ? text->InkBounds().Intersection(*state.clip) : text->InkBounds();
         const Box2 seen = ink.Intersection(WholeScreen());
         if (!seen.IsEmpty())
             texts.push_back({&text->GetNode(), text->GetText(), text->Layout().Overflows(), seen != ink, IsRaw(*text)});

@@ -54,6 +54,13 @@ const TextLayout& Text::Layout() const {
     return m_Layout;
 }
 
+Box2 Text::InkBounds() const {
+    const Rect& rect = GetRect();
+    const Box2 ink = Layout().Bounds();
+    const Vec2 from = rect.LocalToScreen(rect.Area().min + ink.min), to = rect.LocalToScreen(rect.Area().min + ink.max);
+    return {glm::min(from, to), glm::max(from, to)};
+}
+
 void Text::Paint(Painter& painter) const {
     if (m_Text.empty() || Alpha() <= 0 || m_Size <= 0)
         return;

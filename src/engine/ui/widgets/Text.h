@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/content/Resources.h"
+#include "engine/math/Box2.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -30,6 +31,8 @@ public:
 
     /// The text as it is set now.
     const TextLayout& Layout() const;
+    /// The part of the screen that the letters take up, in pixels.
+    Box2 InkBounds() const;
 
     void Paint(Painter& painter) const override;
 
