@@ -185,27 +185,28 @@ TEST_F(Bars, ANumberIsCentredAndNeverWrong) {
     }
 }
 
-TEST_F(Bars, NumbersAtOnePlaceStackInsteadOfOverlapping) {
+TEST_F(Bars, NumbersAtOnePlaceMoveApartInsteadOfOverlapping) {
     Start();
     const Vec3 at = Hero().GetNode().Position() + Vec3{0, 1, 3};
-    const auto heightOfNewest = [&](int value) {
+    const auto placeOfNewest = [&](int value) {
         FxManager::PlayNumber(Effect::DamageNumber, at, value);
         for (const NumEff* number : Node::FindAll<NumEff>())
             if (number->GetNode().IsActive() && number->GetNode().GetBelow<Engine::MeshRenderer>() &&
                 std::ranges::any_of(number->GetNode().GetAllBelow<Engine::MeshRenderer>(), [&](const auto* digit) {
                     return std::lround(digit->SharedMaterial()->textureOffset.x * 10) == value;
                 }))
-                return number->GetNode().Position().y;
+                return number->GetNode().Position();
         ADD_FAILURE() << "no number " << value;
-        return 0.0f;
+        return Vec3(0);
     };
-    const float first = heightOfNewest(1);
-    const float second = heightOfNewest(2);
-    const float third = heightOfNewest(3);
-    EXPECT_GT(second, first + 0.3f);
-    EXPECT_GT(third, second + 0.3f);
+    const Vec3 first = placeOfNewest(1);
+    const Vec3 second = placeOfNewest(2);
+    const Vec3 third = placeOfNewest(3);
+    EXPECT_GT(second.y, first.y + 0.3f) << "the first way is up";
+    EXPECT_GT(glm::distance(third, first), 0.3f);
+    EXPECT_GT(glm::distance(third, second), 0.3f);
     Play().Wait(1);
-    EXPECT_NEAR(heightOfNewest(4), first, 0.01f);
+    EXPECT_THAT(placeOfNewest(4), IsNear(first, 0.01f));
 }
 
 TEST_F(Bars, AFloatingTextComesBackClean) {

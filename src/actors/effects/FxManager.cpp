@@ -4,10 +4,8 @@
 #include "actors/effects/EffectManager.h"
 #include "actors/pools/ObjectManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Time.h"
-
-#include <algorithm>
-#include <array>
+#include "hud/labels/NumEff.h"
+#include "hud/labels/NumberPlacer.h"
 
 namespace Quoril {
 namespace {
@@ -16,36 +14,10 @@ ParticleGroup s_SkillEff;
 Ref<Engine::Animator> s_AttackedAnimator;
 std::string s_AttackedTrigger;
 
-// Numbers that pop at nearly one place at nearly one time would print over each other, so each stacks above the last.
-struct RecentNumber {
-    Vec3 position;
-    double time = -1e9;
-};
-std::array<RecentNumber, 8> s_RecentNumbers;
-std::size_t s_NextNumber = 0;
-constexpr double NumberOverlapTime = 0.5;
-constexpr float NumberOverlapReach = 1.4f;
-constexpr float NumberStep = 0.45f;
-constexpr int NumberMaxStack = 3;
-
-Vec3 ClearOfRecentNumbers(Vec3 position) {
-    const double now = Engine::Time::Now();
-    int stacked = 0;
-    for (const RecentNumber& recent : s_RecentNumbers) {
-        const float dx = recent.position.x - position.x;
-        const float dz = recent.position.z - position.z;
-        if (now - recent.time < NumberOverlapTime && dx * dx + dz * dz < NumberOverlapReach * NumberOverlapReach)
-            ++stacked;
-    }
-    s_RecentNumbers[s_NextNumber++ % s_RecentNumbers.size()] = {position, now};
-    position.y += NumberStep * static_cast<float>(std::min(stacked, NumberMaxStack));
-    return position;
-}
-
 } // namespace
 
 void FxManager::Reset() {
-    s_RecentNumbers = {};
+    NumberPlacer::Reset();
     if (Node* skillStart = Node::Find("PF_Eff_CH_SkillStart"))
         s_SkillEff.Collect(*skillStart);
 }
@@ -66,8 +38,12 @@ Node* FxManager::PlayEff(int effId, Vec3 position, Vec3 dir, float lifeTimeMax, 
 }
 
 void FxManager::PlayNumber(int effId, Vec3 position, int value) {
-    if (Node* number = PlayEff(effId, ClearOfRecentNumbers(position), Engine::Axis::Forward))
-        number->Call("SetValue", value);
+    Node* number = PlayEff(effId, position, Engine::Axis::Forward);
+    if (!number)
+        return;
+    number->Call("SetValue", value);
+    if (NumEff* digits = number->Get<NumEff>())
+        NumberPlacer::Place(*digits);
 }
 
 bool FxManager::StopEff(Node* eff) {

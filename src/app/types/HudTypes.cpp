@@ -35,6 +35,7 @@
 #include "hud/ending/Pauser.h"
 #include "hud/ending/RewardFrame.h"
 #include "hud/ending/RewardsDisplayer.h"
+#include "hud/labels/ClearOfNumbers.h"
 #include "hud/labels/FloatingText.h"
 #include "hud/labels/GuideMonPositionUI.h"
 #include "hud/labels/NumEff.h"
@@ -114,6 +115,7 @@ void RegisterViews() {
     Register<FloatingText>("FloatingText");
     Register<FloatingTextsPool>("FloatingTextsPool");
     Register<GuideMonPositionUI>("GuideMonPositionUI");
+    Register<ClearOfNumbers>("ClearOfNumbers");
     Register<NumEff>("NumEff");
     Register<TextEff>("TextEff");
     Register<PlayerNameUI>("PlayerNameUI");

@@ -10,6 +10,8 @@ namespace Quoril {
 void NumEff::Describe(Engine::Type<NumEff>& type) {
     type.Field("m_Digit", &NumEff::m_Digit);
     type.Field("m_PrefixOffsetX", &NumEff::m_PrefixOffsetX);
+    type.Field("m_Rise", &NumEff::m_Rise);
+    type.Field("m_Swell", &NumEff::m_Swell);
     type.Method("SetValue", &NumEff::SetValue);
 }
 
@@ -43,7 +45,21 @@ void NumEff::SetValue(int val) {
     LayOut(count);
 }
 
+Vec3 NumEff::Middle() const { return m_Nums[0]->GetNode().Parent()->Position(); }
+
+Vec2 NumEff::Size() const {
+    if (m_Shown == 0)
+        return Vec2(0);
+    const Node& digit = m_Nums[0]->GetNode();
+    const float unit = std::abs(m_UnitWidth);
+    const float prefixRoom = m_Prefix ? unit + m_PrefixOffsetX : 0;
+    const Vec2 local{unit * static_cast<float>(m_Shown - 1) + digit.LocalScale().x + prefixRoom, digit.LocalScale().y};
+    // The rest scale: the clip swells and shrinks only the nodes between the number and its digits.
+    return local * Vec2(digit.Parent()->LocalScale()) * Vec2(GetNode().Scale());
+}
+
 void NumEff::LayOut(int digitCount) {
+    m_Shown = digitCount;
     const float prefixRoom = m_Prefix ? m_UnitWidth + m_PrefixOffsetX : 0;
     const Vec3 first =
         m_BaseStartPos + Engine::Axis::Right * (m_UnitWidth * static_cast<float>(digitCount - 1) - prefixRoom) / 2.0f;

@@ -1,0 +1,23 @@
+#include "hud/labels/ClearOfNumbers.h"
+
+#include "engine/scene/Type.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace Quoril {
+
+void ClearOfNumbers::Describe(Engine::Type<ClearOfNumbers>& type) { type.Field("below", &ClearOfNumbers::below); }
+
+Engine::Box2 ClearOfNumbers::ScreenBounds() const {
+    if (const auto* text = GetNode().Get<Engine::Text>())
+        return text->InkBounds();
+    return Engine::Rect::Of(GetNode()).ScreenBounds();
+}
+
+void ClearOfNumbers::OnEnable() { s_Shown.emplace_back(this); }
+
+void ClearOfNumbers::OnDisable() {
+    std::erase_if(s_Shown, [this](const Ref<ClearOfNumbers>& shown) { return !shown || shown == this; });
+}
+
+} // namespace Quoril

@@ -1,0 +1,103 @@
+#include "actors/effects/FxManager.h"
+#include "core/defines/EffDefine.h"
+#include "engine/base/Screen.h"
+#include "engine/math/Box2.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Text.h"
+#include "hud/HudTest.h"
+#include "hud/labels/NumEff.h"
+
+namespace Quoril {
+namespace {
+
+using Engine::Box2;
+
+struct Pop {
+    int effect;
+    /// From the hero's feet.
+    Vec3 offset;
+    int value;
+};
+
+class PoppingNumbers : public HudTest {
+protected:
+    /// The pictures of each number that is shown, in pixels: a quad for each digit and sign.
+    static std::vector<std::vector<Box2>> Drawn() {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const Quat facing = camera.GetNode().Rotation();
+        std::vector<std::vector<Box2>> numbers;
+        for (const NumEff* number : Node::FindAll<NumEff>()) {
+            std::vector<Box2>& quads = numbers.emplace_back();
+            for (const Engine::MeshRenderer* quad : number->GetNode().GetAllBelow<Engine::MeshRenderer>()) {
+                const Node& node = quad->GetNode();
+                if (!node.IsActive())
+                    continue;
+                const Vec3 half = node.Scale() * 0.5f;
+                const Vec2 low{camera.WorldToScreen(node.Position() - facing * Vec3(half.x, half.y, 0))};
+                const Vec2 high{camera.WorldToScreen(node.Position() + facing * Vec3(half.x, half.y, 0))};
+                quads.push_back({glm::min(low, high), glm::max(low, high)});
+            }
+        }
+        return numbers;
+    }
+
+    static bool Overlap(const Box2& a, const Box2& b) { return !a.Intersection(b).IsEmpty(); }
+
+    /// What each number covers, all the way up, against one another, the hero's name, the boss's bar and the edge.
+    void ExpectEachReadable() {
+        const Box2 bar = Engine::Rect::Of(At("BossBar")).ScreenBounds();
+        std::vector<Box2> names;
+        for (const std::string_view label : {"Hero1/NameLbl", "Hero2/NameLbl"})
+            names.push_back(At(label).Get<Engine::Text>()->InkBounds());
+        ASSERT_FALSE(names[0].IsEmpty() || names[1].IsEmpty());
+        for (int moment = 0; moment < 12; ++moment) {
+            const std::vector<std::vector<Box2>> numbers = Drawn();
+            for (std::size_t one = 0; one < numbers.size(); ++one)
+                for (const Box2& quad : numbers[one]) {
+                    for (const Box2& name : names)
+                        EXPECT_FALSE(Overlap(quad, name)) << "over a name, at moment " << moment;
+                    EXPECT_TRUE(quad.max.y < bar.min.y && quad.min.y > 0) << "at the top, at moment " << moment;
+                    for (std::size_t other = one + 1; other < numbers.size(); ++other)
+                        for (const Box2& otherQuad : numbers[other])
+                            EXPECT_FALSE(Overlap(quad, otherQuad)) << "on one another, at moment " << moment;
+                }
+            Play().Wait(0.05f);
+        }
+    }
+};
+
+TEST_F(PoppingNumbers, EachCanBeReadWholeAllTheWayUp) {
+    Start();
+    PlayerHelper::SpawnFriendHero()->PlaceAt(Hero().Position() + Vec3(2.5f, 0, 1.5f));
+    Call("Boss");
+    ASSERT_TRUE(At("BossBar").IsActive());
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    // As far ahead as the hero sees: where the head of a boss is just under its bar.
+    Vec3 far = Hero().Position() + Vec3(0, 1.7f, 0);
+    while (camera.WorldToScreen(far).y < Engine::Screen::Height() - 60.0f)
+        far.z += 0.1f;
+    far -= Hero().Position();
+
+    const std::vector<Pop> cases[]{
+        // A monster's critical hit on the hero, the experience for a kill, and a hit on the monster beside him.
+        {{Effect::CriticalNumber, {0, 1, 0}, 127},
+         {Effect::Exp, {0, 1, 0}, 4},
+         {Effect::DamageNumber, {0.5f, 1.6f, 0}, 35}},
+        // A hit on a monster just in front of the hero.
+        {{Effect::DamageNumber, {0.3f, 1.6f, -0.6f}, 22}},
+        // Two hits on that boss.
+        {{Effect::DamageNumber, far, 795}, {Effect::CriticalNumber, far, 1203}},
+    };
+    for (const std::vector<Pop>& pops : cases) {
+        SCOPED_TRACE(pops.front().value);
+        for (const Pop& pop : pops)
+            FxManager::PlayNumber(pop.effect, Hero().Position() + pop.offset, pop.value);
+        ExpectEachReadable();
+        Play().Wait(1);
+    }
+}
+
+} // namespace
+} // namespace Quoril
