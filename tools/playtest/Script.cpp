@@ -87,19 +87,23 @@ void Battle(Player& player, Words& words) {
 void Fight(Player& player, Words& words) {
     using enum Bot::Landmark;
     static const std::map<std::string_view, Bot::Landmark> Landmarks{
-        {"", None}, {"monster", Monster}, {"boss", Boss}, {"finisher", Finisher}};
+        {"", None}, {"monster", Monster}, {"boss", Boss}, {"finisher", Finisher}, {"shot", Shot}};
     const float seconds = words.Number<float>();
     const auto landmark = Landmarks.find(words.IsEmpty() ? "" : words.Word());
     if (landmark == Landmarks.end())
-        throw Failure("a fight stops at monster, boss or finisher");
-    // A monster may be named by the text key of its kind's name.
-    Bot::Goal goal{landmark->second, {}};
+        throw Failure("a fight stops at monster, boss, finisher or shot");
+    // A monster may be named by the text key of its kind's name, and a shot must be named by its element.
+    Bot::Goal goal{landmark->second, {}, {}};
     if (goal.landmark == Monster && !words.IsEmpty())
         goal.monster = words.Word();
+    if (goal.landmark == Shot)
+        goal.look = fmt::format("Look_{}", words.Word());
     const Bot::Outcome outcome = Bot(player).Fight(seconds, goal);
-    // A named monster is wanted in the picture that follows; any other would mislead.
+    // A named monster or shot is wanted in the picture that follows; any other would mislead.
     if (!goal.monster.empty() && (outcome != Bot::Outcome::Fighting || !Bot::IsReached(goal)))
         throw Failure(fmt::format("no {} came near enough to be seen", goal.monster));
+    if (!goal.look.empty() && (outcome != Bot::Outcome::Fighting || !Bot::IsReached(goal)))
+        throw Failure(fmt::format("no shot with the look {} flew in sight", goal.look));
 }
 
 const std::map<std::string_view, void (*)(Player&, Words&)> Actions{

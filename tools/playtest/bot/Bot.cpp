@@ -4,6 +4,11 @@
 #include "actors/characters/BaseMonster.h"
 #include "actors/pools/ObjectManager.h"
 #include "actors/rules/PlayerHelper.h"
+#include "engine/base/Screen.h"
+#include "engine/math/Box2.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "playtest/bot/Pathfinder.h"
 #include "scenes/GameSceneManager.h"
 
@@ -30,6 +35,8 @@ constexpr float TooClose = 0.9f;
 constexpr float TreasureReach = 1.5f;
 /// How close a named monster comes before it is looked at: near the hero, not at the top of the screen.
 constexpr float LookingReach = 3;
+/// How far a monster's shot is from the hero and from every monster, midway, where it is seen as it flies.
+constexpr float ShotInFlight = 1.5f;
 /// A hero who shoots hits a box only when it lies about this straight ahead.
 constexpr float FacingCosine = 0.95f;
 /// Seconds of exploring after which a zone's treasure is left alone.
@@ -67,6 +74,22 @@ bool Bot::IsReached(const Goal& goal) {
             return monster && monster->GetGrade() == MonGrade::BOSS;
         });
     case Bot::Landmark::Finisher: return Player::CanTap("QTE/Start");
+    case Bot::Landmark::Shot: {
+        const Node* shot = Node::Find(goal.look);
+        const Engine::Camera* camera = Engine::Camera::Main();
+        if (!shot || !camera)
+            return false;
+        const Vec3 onScreen = camera->WorldToScreen(shot->Position());
+        const bool onWorld = onScreen.z > 0 && Engine::Box2{Vec2(0), Engine::Screen::Size()}.Contains(Vec2(onScreen));
+        const Node* over = onWorld ? Engine::Inspection::NodeAt(Vec2(onScreen)) : nullptr;
+        const bool seen = onWorld && (!over || !over->Get<Engine::Rect>());
+        const auto isClear = [&](const Node& fighter) {
+            return Distance(fighter.Position(), shot->Position()) > ShotInFlight;
+        };
+        return seen && isClear(ObjectManager::m_MyHeroScript->GetNode()) &&
+               std::ranges::all_of(ObjectManager::m_Monsters,
+                                   [&](const BaseMonster* monster) { return !monster || isClear(monster->GetNode()); });
+    }
     }
     return false;
 }

@@ -17,13 +17,16 @@ class Bot {
 public:
     enum class Outcome { Fighting, Won, Lost, Left };
 
-    /// What a fight may be stopped at: a monster in reach of a skill, a boss's entrance, or the finisher's button.
-    enum class Landmark { None, Monster, Boss, Finisher };
+    /// What a fight may be stopped at: a monster in reach of a skill, a boss's entrance, the finisher's button, or a
+    /// monster's shot in flight toward the hero.
+    enum class Landmark { None, Monster, Boss, Finisher, Shot };
 
-    /// A landmark; a monster landmark may name the kind, by the text key of its name, that must be the one in reach.
+    /// A landmark; a monster landmark may name the kind, by the text key of its name, that must be the one in reach,
+    /// and a shot landmark names the look of the shot, such as "Look_FR" for a fire bolt.
     struct Goal {
         Landmark landmark = Landmark::None;
         std::string monster;
+        std::string look;
     };
 
     explicit Bot(Player& player) : m_Player(player) {}
