@@ -80,6 +80,7 @@ TEST_F(EffectSight, AFighterStaysInSightThroughTheHeightOfItsOwnEffect) {
     const Color ifritsTint = *Color::FromHex("#ff8048");
     const Showing showings[]{
         {"Models/Warrior", "ShadowDance", Vec3(0), "Effs/Heroes/ShadowDanceEnd", Color::White(), 1.95f, 0.02f, 3, 0.5f},
+        {"Models/Warrior", "ShockWave", Vec3(0), "Effs/Heroes/ShockWave", Color::White(), 0.68f, 0.02f, 3, 0.5f},
         {"Models/Ifrit", "Storm", Vec3(0, 0, 1.5f), "effectPrefab/eff_boss05/eff_boss_skill1", ifritsTint, 0.8f, 0.3f,
          12, 0.9f},
     };
