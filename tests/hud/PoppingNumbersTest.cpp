@@ -2,11 +2,13 @@
 #include "core/defines/EffDefine.h"
 #include "engine/base/Screen.h"
 #include "engine/math/Box2.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/HudTest.h"
+#include "hud/bars/EnemyHealthBar.h"
 #include "hud/labels/NumEff.h"
 
 namespace Quoril {
@@ -45,19 +47,36 @@ protected:
 
     static bool Overlap(const Box2& a, const Box2& b) { return !a.Intersection(b).IsEmpty(); }
 
-    /// What each number covers, all the way up, against one another, the hero's name, the boss's bar and the edge.
+    /// The player's hero on the screen, from his feet to the top of his body.
+    static Box2 HeroOnScreen() {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const Engine::CapsuleCollider& body = *Hero().GetCapsuleCol();
+        const Vec3 side = camera.GetNode().Rotation() * Engine::Axis::Right * body.Radius();
+        const Vec3 foot = Hero().Position(), head = foot + Vec3(0, body.Center().y + body.Height() / 2, 0);
+        const Vec2 low{camera.WorldToScreen(foot - side)}, high{camera.WorldToScreen(head + side)};
+        return {glm::min(low, high), glm::max(low, high)};
+    }
+
+    /// What no number may cover: the heroes' names, the bars of the monsters and the player's hero.
+    static std::vector<Box2> Kept() {
+        std::vector<Box2> kept{HeroOnScreen()};
+        for (const std::string_view label : {"Hero1/NameLbl", "Hero2/NameLbl"})
+            kept.push_back(At(label).Get<Engine::Text>()->InkBounds());
+        for (const EnemyHealthBar* bar : Node::FindAll<EnemyHealthBar>())
+            kept.push_back(Engine::Rect::Of(*bar->GetNode().FindChild("Bar")).ScreenBounds());
+        return kept;
+    }
+
+    /// What each number covers, all the way up, against one another, what is kept clear, the boss's bar and the edge.
     void ExpectEachReadable() {
         const Box2 bar = Engine::Rect::Of(At("BossBar")).ScreenBounds();
-        std::vector<Box2> names;
-        for (const std::string_view label : {"Hero1/NameLbl", "Hero2/NameLbl"})
-            names.push_back(At(label).Get<Engine::Text>()->InkBounds());
-        ASSERT_FALSE(names[0].IsEmpty() || names[1].IsEmpty());
         for (int moment = 0; moment < 12; ++moment) {
+            const std::vector<Box2> kept = Kept();
             const std::vector<std::vector<Box2>> numbers = Drawn();
             for (std::size_t one = 0; one < numbers.size(); ++one)
                 for (const Box2& quad : numbers[one]) {
-                    for (const Box2& name : names)
-                        EXPECT_FALSE(Overlap(quad, name)) << "over a name, at moment " << moment;
+                    for (const Box2& clear : kept)
+                        EXPECT_FALSE(Overlap(quad, clear)) << "over a name, a bar or the hero, at moment " << moment;
                     EXPECT_TRUE(quad.max.y < bar.min.y && quad.min.y > 0) << "at the top, at moment " << moment;
                     for (std::size_t other = one + 1; other < numbers.size(); ++other)
                         for (const Box2& otherQuad : numbers[other])
@@ -71,8 +90,18 @@ protected:
 TEST_F(PoppingNumbers, EachCanBeReadWholeAllTheWayUp) {
     Start();
     PlayerHelper::SpawnFriendHero()->PlaceAt(Hero().Position() + Vec3(2.5f, 0, 1.5f));
+    BaseMonster& goblin = *Call("Pack").front();
+    // Wounded, where the friend cannot finish it off.
+    goblin.PlaceAt(Hero().Position() + Vec3(1.2f, 0, 0.8f));
+    goblin.SetStatusBase(BaseStatT::MHP, 1e9f);
+    SetHpShare(goblin, 0.5f);
     Call("Boss");
+    Play().Step();
     ASSERT_TRUE(At("BossBar").IsActive());
+    ASSERT_FALSE(At("Hero1/NameLbl").Get<Engine::Text>()->InkBounds().IsEmpty());
+    ASSERT_FALSE(At("Hero2/NameLbl").Get<Engine::Text>()->InkBounds().IsEmpty());
+    ASSERT_EQ(Node::FindAll<EnemyHealthBar>().size(), 1u);
+    const Vec3 wounded = goblin.GetHpPosition().Position() - Hero().Position();
     const Engine::Camera& camera = *Engine::Camera::Main();
     // As far ahead as the hero sees: where the head of a boss is just under its bar.
     Vec3 far = Hero().Position() + Vec3(0, 1.7f, 0);
@@ -87,6 +116,8 @@ TEST_F(PoppingNumbers, EachCanBeReadWholeAllTheWayUp) {
          {Effect::DamageNumber, {0.5f, 1.6f, 0}, 35}},
         // A hit on a monster just in front of the hero.
         {{Effect::DamageNumber, {0.3f, 1.6f, -0.6f}, 22}},
+        // A hit on a monster whose bar shows, and one on the hero.
+        {{Effect::DamageNumber, wounded, 46}, {Effect::DamageNumber, {0, 1, 0}, 31}},
         // Two hits on that boss.
         {{Effect::DamageNumber, far, 795}, {Effect::CriticalNumber, far, 1203}},
     };

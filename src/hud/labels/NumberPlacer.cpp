@@ -1,14 +1,18 @@
 #include "hud/labels/NumberPlacer.h"
 
+#include "actors/characters/BaseHero.h"
+#include "actors/pools/ObjectManager.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/math/Box2.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "hud/labels/ClearOfNumbers.h"
 #include "hud/labels/NumEff.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Quoril {
 namespace {
@@ -68,6 +72,24 @@ struct View {
     }
 };
 
+/// Where the player's hero stands: the one whom every number leaves in sight.
+std::optional<Box2> HeroArea(const View& view) {
+    const BaseHero* hero = ObjectManager::m_MyHeroScript;
+    const Engine::CapsuleCollider* body = hero && hero->GetNode().IsActive() ? hero->GetCapsuleCol() : nullptr;
+    if (!body)
+        return std::nullopt;
+    const Vec3 foot = hero->Position(), side = view.right * body->Radius();
+    const Vec3 head = foot + Engine::Axis::Up * (body->Center().y + body->Height() / 2);
+    Box2 area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : {foot - side, foot + side, head - side, head + side}) {
+        const Vec3 point = view.camera.WorldToScreen(corner);
+        if (point.z <= 0)
+            return std::nullopt;
+        area = {glm::min(area.min, Vec2(point)), glm::max(area.max, Vec2(point))};
+    }
+    return area;
+}
+
 /// The screen less its margin and less the top row.
 Box2 Room() {
     Box2 room{Vec2(Margin), Engine::Screen::Size() - Margin};
@@ -121,6 +143,7 @@ void NumberPlacer::Place(NumEff& number) {
     // A number rises faster than one that popped before it, so it keeps clear of each one's present place all along
     // its way up; above one, it only draws away from it.
     const Box2 way{shown->min, shown->max + Vec2(0, number.Rise() * pixelsPerUnit)};
+    const std::optional<Box2> hero = HeroArea(view);
     const auto isFree = [&](const Box2& place) {
         for (const Recent& recent : s_Recent) {
             const NumEff* other = recent.number;
@@ -133,7 +156,7 @@ void NumberPlacer::Place(NumEff& number) {
         for (const ClearOfNumbers* widget : ClearOfNumbers::Shown())
             if (widget && !widget->HoldsBelow() && Overlap(place, Grown(widget->ScreenBounds(), Margin)))
                 return false;
-        return true;
+        return !hero || !Overlap(place, *hero);
     };
 
     const Box2 room = Room();

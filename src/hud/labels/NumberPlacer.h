@@ -1,5 +1,6 @@
 /// Finds each number that pops up in the world a place where it can be read whole all the way up: on the screen,
-/// below its top row, and clear of the numbers still rising and of the widgets that want none over them.
+/// below its top row, and clear of the numbers still rising, of the player's hero and of the widgets that want none
+/// over them.
 #pragma once
 
 #include "core/Common.h"
