@@ -26,6 +26,7 @@ struct Recent {
 
 std::array<Recent, 24> s_Recent;
 std::size_t s_Next = 0;
+std::vector<Box2> s_InTheWay;
 
 /// After this a number shrinks away, and what pops next may cover it.
 constexpr double RisingTime = 0.6;
@@ -143,20 +144,22 @@ void NumberPlacer::Place(NumEff& number) {
     // A number rises faster than one that popped before it, so it keeps clear of each one's present place all along
     // its way up; above one, it only draws away from it.
     const Box2 way{shown->min, shown->max + Vec2(0, number.Rise() * pixelsPerUnit)};
-    const std::optional<Box2> hero = HeroArea(view);
-    const auto isFree = [&](const Box2& place) {
-        for (const Recent& recent : s_Recent) {
-            const NumEff* other = recent.number;
-            if (!other || other == &number || !other->GetNode().IsActive() || now - recent.time >= RisingTime)
-                continue;
-            if (const std::optional<Box2> there = view.Area(other->Middle(), other->Size() * other->Swell());
-                there && Overlap(place, *there))
-                return false;
-        }
-        for (const ClearOfNumbers* widget : ClearOfNumbers::Shown())
-            if (widget && !widget->HoldsBelow() && Overlap(place, Grown(widget->ScreenBounds(), Margin)))
-                return false;
-        return !hero || !Overlap(place, *hero);
+    // What is in the way, gathered once for all the places tried; the list keeps its room from one number to the next.
+    s_InTheWay.clear();
+    for (const Recent& recent : s_Recent) {
+        const NumEff* other = recent.number;
+        if (!other || other == &number || !other->GetNode().IsActive() || now - recent.time >= RisingTime)
+            continue;
+        if (const std::optional<Box2> there = view.Area(other->Middle(), other->Size() * other->Swell()))
+            s_InTheWay.push_back(*there);
+    }
+    for (const ClearOfNumbers* widget : ClearOfNumbers::Shown())
+        if (widget && !widget->HoldsBelow())
+            s_InTheWay.push_back(Grown(widget->ScreenBounds(), Margin));
+    if (const std::optional<Box2> hero = HeroArea(view))
+        s_InTheWay.push_back(*hero);
+    const auto isFree = [](const Box2& place) {
+        return std::ranges::none_of(s_InTheWay, [&](const Box2& taken) { return Overlap(place, taken); });
     };
 
     const Box2 room = Room();
