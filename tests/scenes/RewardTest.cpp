@@ -81,6 +81,13 @@ TEST_F(Rewards, ALevelUpOpensTheNextSlotAndTheResultCatchesUp) {
 
 using ShippedStages = BattleTest;
 
+TEST_F(ShippedStages, AStagedBattleStartsAtItsOwnLevelAfterAnotherThatWasLeft) {
+    Playtest::StartBattle(Play(), JobType::WARRIOR, 0, 20);
+    Playtest::StartBattle(Play(), JobType::WARRIOR, 1, 30);
+    EXPECT_EQ(BattleManager::GetHeroLvInBattle(), 30);
+    EXPECT_EQ(PlayerDataManager::ActiveHero().m_Lv, 30);
+}
+
 TEST_F(ShippedStages, EachPaysWhatItsDataSaysToTheCoin) {
     // Stages whose shares come out in fractions of a coin, with elites and with two bosses.
     for (const int stage : {0, 4, 11, 28, 43, 58}) {

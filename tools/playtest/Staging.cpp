@@ -7,6 +7,7 @@
 #include "data/FileManager.h"
 #include "engine/base/Failure.h"
 #include "engine/base/Text.h"
+#include "scenes/BattleManager.h"
 #include "scenes/ResetScene.h"
 
 namespace Playtest {
@@ -51,6 +52,8 @@ void StartBattle(Player& player, JobType job, int stageId, std::optional<int> le
     Boot(player);
     if (!FileManager::FindStageDataFromId(stageId))
         throw Failure(fmt::format("there is no stage {}", stageId));
+    // A battle being left gives its hero record back as it leaves; that must happen before the new one is granted.
+    BattleManager::Forfeit();
     Grant(job, level);
     PlayerDataManager::SetStageID(stageId);
     PlayerDataManager::m_GameModeT = GameModeType::MIN;
