@@ -6,6 +6,11 @@ namespace {
 
 constexpr int FramesPerRead = 4096;
 constexpr std::string_view Damaged = "this is not a whole Ogg Vorbis file";
+/// The rates that a sound may have. Outside them a clip would be resampled into an endless buffer, or its numbers
+/// would not fit.
+constexpr long LowestRate = 8000, HighestRate = 96000;
+/// Far longer than any sound of the game, so that a damaged file cannot fill the memory.
+constexpr long LongestSeconds = 300;
 
 /// Reads the frames `step` apart, interpolating between neighbours.
 std::vector<float> Resampled(const std::vector<float>& stereo, double step) {
@@ -25,14 +30,31 @@ std::vector<float> Resampled(const std::vector<float>& stereo, double step) {
 OggFile::OggFile(const ResourceFile& file) : m_File(file) {
     if (ov_fopen(file.file.c_str(), &m_Stream) != 0)
         file.Fail(Damaged);
+    if (const std::optional<std::string> problem = RateProblem()) {
+        ov_clear(&m_Stream);
+        file.Fail(*problem);
+    }
+}
+
+std::optional<std::string> OggFile::RateProblem() {
+    const long rate = ov_info(&m_Stream, 0)->rate;
+    if (rate < LowestRate || rate > HighestRate)
+        return fmt::format("its sample rate of {} Hz is outside {} to {} Hz", rate, LowestRate, HighestRate);
+    for (int link = 1; link < ov_streams(&m_Stream); ++link)
+        if (ov_info(&m_Stream, link)->rate != rate)
+            return "its parts have different sample rates";
+    return std::nullopt;
 }
 
 std::vector<float> OggFile::DecodeStereo(double rate) {
     std::vector<float> stereo;
     float** channels = nullptr;
+    const std::size_t most = 2 * static_cast<std::size_t>(LongestSeconds * Rate());
     while (const long frames = ov_read_float(&m_Stream, &channels, FramesPerRead, nullptr)) {
         if (frames < 0)
             m_File.Fail(Damaged);
+        if (stereo.size() + 2 * static_cast<std::size_t>(frames) > most)
+            m_File.Fail(fmt::format("it lasts longer than {} seconds", LongestSeconds));
         const int right = ov_info(&m_Stream, -1)->channels > 1 ? 1 : 0;
         for (long frame = 0; frame < frames; ++frame) {
             stereo.push_back(channels[0][frame]);

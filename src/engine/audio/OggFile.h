@@ -3,6 +3,8 @@
 
 #include "engine/content/Resources.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -19,12 +21,15 @@ public:
 
     /// In seconds.
     float Length() { return static_cast<float>(ov_time_total(&m_Stream, -1)); }
+    /// From 8000 to 96000.
     int Rate() { return static_cast<int>(ov_info(&m_Stream, -1)->rate); }
 
     /// The whole sound as left and right samples in turn, `rate` pairs to each of its seconds.
     std::vector<float> DecodeStereo(double rate);
 
 private:
+    std::optional<std::string> RateProblem();
+
     const ResourceFile& m_File;
     OggVorbis_File m_Stream{};
 };

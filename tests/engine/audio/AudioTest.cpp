@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OggFile.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
@@ -70,10 +71,41 @@ TEST_F(Sounds, OnlyTheLatestPlaysAreRemembered) {
     EXPECT_EQ(Audio::RecentPlays().back().position.x, Audio::RememberedPlays - 1);
 }
 
-TEST_F(Sounds, ADamagedClipIsAFailureThatNamesIt) {
-    WriteContent("Sounds/Broken.ogg", "OggS and nothing more");
+/// The bytes of a shipped clip whose header states another sample rate, with the checksum of its first page made good.
+std::string WithRate(std::string bytes, std::uint32_t rate) {
+    constexpr std::size_t ChecksumAt = 22, SegmentCountAt = 26, RateInPacket = 12;
+    const std::size_t packet = SegmentCountAt + 1 + static_cast<std::uint8_t>(bytes[SegmentCountAt]);
+    std::size_t pageEnd = packet;
+    for (std::size_t segment = SegmentCountAt + 1; segment < packet; ++segment)
+        pageEnd += static_cast<std::uint8_t>(bytes[segment]);
+    std::memcpy(&bytes[packet + RateInPacket], &rate, sizeof rate);
+    std::uint32_t checksum = 0;
+    std::memset(&bytes[ChecksumAt], 0, sizeof checksum);
+    for (std::size_t i = 0; i < pageEnd; ++i) {
+        checksum ^= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            checksum = checksum & 0x80000000u ? checksum << 1 ^ 0x04c11db7u : checksum << 1;
+    }
+    std::memcpy(&bytes[ChecksumAt], &checksum, sizeof checksum);
+    return bytes;
+}
+
+TEST_F(Sounds, ADamagedClipOrOneOfAnImpossibleRateIsAFailureThatNamesIt) {
+    const std::string click = *ReadFile(Clip("SND_BtnClick")->File().file);
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"Broken", "OggS and nothing more", "not a whole Ogg Vorbis file"},
+        {"Slowest", WithRate(click, 1), "sample rate of 1 Hz"},
+        {"Fastest", WithRate(click, 2147483000), "sample rate of 2147483000 Hz"},
+    };
+    for (const auto& [name, bytes, problem] : cases)
+        WriteContent("Sounds/" + name + ".ogg", bytes);
     Restart();
-    EXPECT_THAT(FailureOf([] { Clip("Broken")->Length(); }), testing::HasSubstr("Broken.ogg"));
+    for (const auto& [name, bytes, problem] : cases) {
+        const auto clip = Clip(name);
+        EXPECT_THAT(FailureOf([&] { clip->Length(); }),
+                    testing::AllOf(testing::HasSubstr(name + ".ogg"), testing::HasSubstr(problem)));
+        EXPECT_THAT(FailureOf([&] { OggFile(clip->File()).DecodeStereo(44100); }), testing::HasSubstr(problem));
+    }
 }
 
 TEST_F(Sounds, NoShippedClipIsSilentOrClippedAndTheMusicIsLongButSmall) {
