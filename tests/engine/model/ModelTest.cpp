@@ -48,9 +48,7 @@ public:
         return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
     }
 
-private:
-    static std::string Word(std::size_t number) { return {char(number), char(number >> 8), 0, 0}; }
-
+    /// Adds an accessor of its own numbers, which comes after the ten above.
     template <class T>
     Json& Add(std::string_view type, int count, std::vector<T> numbers) {
         const std::size_t size = numbers.size() * sizeof(T);
@@ -61,6 +59,11 @@ private:
         m_Json["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", m_Bytes.size()}, {"byteLength", size}});
         m_Bytes.append(reinterpret_cast<const char*>(numbers.data()), size).append(4 - size % 4, 0);
         return m_Json["accessors"].back();
+    }
+
+private:
+    static std::string Word(std::size_t number) {
+        return {char(number), char(number >> 8), char(number >> 16), char(number >> 24)};
     }
 
     std::string m_Bytes;
@@ -166,6 +169,23 @@ TEST_F(Models, ADamagedFileIsAFailureThatSaysWhy) {
         EXPECT_THAT(FailureOf([] { Resources::Load<ModelFile>("Test/Puppet"); }),
                     testing::AllOf(HasSubstr("Puppet"), HasSubstr(message)));
     }
+}
+
+TEST_F(Models, AVertexBoundToAJointBeyondWhatAMeshCanNameIsAFailure) {
+    Puppet puppet;
+    puppet.Add<float>("VEC4", 3, {0, 0, 0, 0, 65536, 0, 0, 0, 0, 0, 0, 0});
+    std::vector<int> joints(65537, 0);
+    joints[0] = 1;
+    WriteContent(
+        "Test/Puppet.glb",
+        puppet.Glb(
+            Json::array({{{"op", "replace"}, {"path", "/skins/0/joints"}, {"value", joints}},
+                         {{"op", "remove"}, {"path", "/skins/0/inverseBindMatrices"}},
+                         {{"op", "replace"}, {"path", "/meshes/0/primitives/0/attributes/JOINTS_0"}, {"value", 10}}})
+                .dump()));
+    Restart();
+    EXPECT_THAT(FailureOf([] { Resources::Load<ModelFile>("Test/Puppet"); }),
+                testing::AllOf(HasSubstr("Puppet"), HasSubstr("joint 65536")));
 }
 
 TEST_F(Models, RandomDamageNeverCrashesTheLoader) {

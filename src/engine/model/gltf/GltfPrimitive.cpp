@@ -6,6 +6,9 @@
 namespace Engine::Gltf {
 namespace {
 
+/// A vertex names its joints in 16 bits.
+constexpr float MostBoundJoints = std::numeric_limits<decltype(Mesh::Binding::joints)::value_type>::max() + 1.0f;
+
 class PrimitiveReader {
 public:
     PrimitiveReader(const File& file, const tinygltf::Primitive& primitive) : m_File(file), m_Primitive(primitive) {}
@@ -63,6 +66,9 @@ private:
                 const float joint = shares[k] > 0 ? joints[i][k] : 0;
                 if (joint < 0 || joint >= static_cast<float>(boneCount))
                     m_File.Fail("a vertex is bound to a joint that its skin lacks");
+                if (joint >= MostBoundJoints)
+                    m_File.Fail(fmt::format("a vertex is bound to joint {}, beyond the {} that a mesh can name", joint,
+                                            MostBoundJoints));
                 binding.joints[k] = static_cast<std::uint16_t>(joint);
             }
         }
