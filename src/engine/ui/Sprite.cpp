@@ -20,8 +20,8 @@ Vec4 ReadSlices(const ResourceFile& file) {
     Vec4 slices;
     for (int side = 0; side < slices.length(); ++side) {
         const std::string_view number = numbers.empty() ? "" : numbers[side % numbers.size()];
-        if (std::from_chars(number.begin(), number.end(), slices[side]).ec != std::errc() || slices[side] < 0 ||
-            slices.length() % numbers.size() != 0)
+        if (std::from_chars(number.begin(), number.end(), slices[side]).ec != std::errc() ||
+            !(slices[side] >= 0 && std::isfinite(slices[side])) || slices.length() % numbers.size() != 0)
             file.Fail("data-slices takes one, two or four numbers");
     }
     return slices;

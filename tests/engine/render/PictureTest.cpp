@@ -9,6 +9,7 @@
 #include "engine/render/overlay/Overlay.h"
 #include "engine/render/overlay/OverlayPainter.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -302,6 +303,24 @@ TEST_F(Textures, KnowTheirSizeUndecodedAndNameADamagedFile) {
     EXPECT_EQ(Resources::Require<Texture>("Cut")->Size(), glm::ivec2(258, 3));
     EXPECT_THAT(FailureOf([] { Resources::Require<Texture>("Cut")->Decode(); }), HasSubstr("Cut.png"));
     EXPECT_THAT(FailureOf([] { Resources::Load<Texture>("Garbled"); }), HasSubstr("Garbled.png"));
+}
+
+TEST_F(Textures, ADrawingWhoseSizeOrSlicesAreNoNumbersIsAFailureThatNamesIt) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"NoWidth", R"(<svg width="nan" height="10"/>)"},
+        {"NoHeight", R"(<svg width="10" height="NaN"/>)"},
+        {"NoBox", R"(<svg viewBox="0 0 nan 10"/>)"},
+        {"NoSlices", R"(<svg width="10" height="10" data-slices="nan"/>)"},
+        {"EndlessSlices", R"(<svg width="10" height="10" data-slices="1 inf"/>)"},
+    };
+    WriteContent("Sliced.svg", R"(<svg width="10" height="20" data-slices="2 3"/>)");
+    for (const auto& [name, text] : cases)
+        WriteContent(fmt::format("{}.svg", name), text);
+    Restart();
+    EXPECT_EQ(Resources::Require<Sprite>("Sliced")->Slices(), Vec4(2, 3, 2, 3));
+    for (const auto& [name, text] : cases)
+        EXPECT_THAT(FailureOf([name] { Resources::Load<Sprite>(name); }), HasSubstr(fmt::format("{}.svg", name)))
+            << text;
 }
 
 } // namespace

@@ -50,7 +50,11 @@ std::vector<float> AttributeNumbers(std::string_view tag, std::string_view name)
 glm::ivec2 SvgSize(std::string_view text) {
     text.remove_prefix(std::min(text.find("<svg"), text.size()));
     const std::string_view tag = TakeUntil(text, '>');
-    const auto whole = [](Vec2 size) { return glm::ivec2(glm::clamp(glm::round(size), 0.0f, LargestSide + 1.0f)); };
+    // A size that is no number is no size; any other outside the bounds is clamped to just outside them.
+    const auto whole = [](Vec2 size) {
+        return glm::any(glm::isnan(size)) ? glm::ivec2(0)
+                                          : glm::ivec2(glm::clamp(glm::round(size), 0.0f, LargestSide + 1.0f));
+    };
     const std::vector<float> width = AttributeNumbers(tag, "width"), height = AttributeNumbers(tag, "height");
     if (!width.empty() && !height.empty())
         return whole({width[0], height[0]});
