@@ -45,6 +45,21 @@ int GetMsgIdFromStream(std::string_view stream, int& len) {
     return len == 0 ? 0 : ReadWord(stream);
 }
 
+bool TakeFrames(std::string& buffer, std::string_view received, const std::function<void(std::string_view)>& frame) {
+    std::string_view rest = buffer.append(received);
+    for (std::size_t length = 0;; rest.remove_prefix(length)) {
+        const Verdict verdict = isValidStream(rest, length);
+        if (verdict == Verdict::Incomplete)
+            break;
+        if (verdict == Verdict::Broken)
+            return false;
+        if (verdict == Verdict::Frame)
+            frame(rest.substr(0, length));
+    }
+    buffer.erase(0, buffer.size() - rest.size());
+    return true;
+}
+
 std::string MakeFrame(int cmd, std::string_view body) {
     std::string frame;
     AppendWord(frame, static_cast<std::uint32_t>(cmd));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ Verdict isValidStream(std::string_view stream, std::size_t& length);
 
 /// The command id of a whole frame, with its body length in `len`; 0 when it is none.
 int GetMsgIdFromStream(std::string_view stream, int& len);
+
+/// Appends what was received to what `buffer` held back, hands each whole frame at its front to `frame`, and keeps the
+/// rest for later. False when the stream is broken, which ends it.
+bool TakeFrames(std::string& buffer, std::string_view received, const std::function<void(std::string_view)>& frame);
 
 std::string MakeFrame(int cmd, std::string_view body);
 

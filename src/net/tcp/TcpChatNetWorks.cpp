@@ -10,7 +10,6 @@
 namespace Quoril {
 
 using Engine::TcpConnection;
-using ProtocolParser::Verdict;
 
 TcpChatNetWorks& TcpChatNetWorks::Instacne() {
     static TcpChatNetWorks instance;
@@ -81,19 +80,13 @@ TcpConnection::Next TcpChatNetWorks::OnReceived(std::string_view bytes) {
     if (GeneralDefine::m_DebugNetMsg)
         Log::Message("NetChatCheck - bytesRead:{}", bytes.size());
     const std::scoped_lock lock(Locker);
-    std::string_view rest = bufferStream.append(bytes);
-    for (std::size_t length = 0;; rest.remove_prefix(length)) {
-        const Verdict verdict = ProtocolParser::isValidStream(rest, length);
-        if (verdict == Verdict::Incomplete)
-            break;
-        if (verdict == Verdict::Broken) {
-            Log::Warning("The chat server sent something that is no frame; the connection is closed");
-            return TcpConnection::Next::Close;
-        }
-        if (verdict == Verdict::Frame)
-            queueData.emplace_back(m_MemoryStreamPool.Pop())->assign(rest.substr(0, length));
+    const auto queue = [this](std::string_view frame) {
+        queueData.emplace_back(m_MemoryStreamPool.Pop())->assign(frame);
+    };
+    if (!ProtocolParser::TakeFrames(bufferStream, bytes, queue)) {
+        Log::Warning("The chat server sent something that is no frame; the connection is closed");
+        return TcpConnection::Next::Close;
     }
-    bufferStream.erase(0, bufferStream.size() - rest.size());
     return queueData.size() < MostQueued ? TcpConnection::Next::Continue : TcpConnection::Next::Pause;
 }
 
