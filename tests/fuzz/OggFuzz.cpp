@@ -14,7 +14,7 @@ constexpr double DeviceRate = 44100;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Engine::ResourceFile file{.path = "Sounds/Fuzz", .file = Fuzz::AsFile(Fuzz::Text(data, size), ".ogg")};
+    const Engine::ResourceFile file{.path = "Sounds/Fuzz", .file = Fuzz::AsFile(Fuzz::Text(data, size), "Fuzz.ogg")};
     try {
         const Engine::AudioClip clip(file);
         clip.Length();
