@@ -9,11 +9,30 @@
 #include "data/FileManager.h"
 #include "data/sets/MonsterSets.h"
 #include "data/sets/TuningSets.h"
+#include "engine/base/Failure.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 
 namespace Quoril {
 namespace {
+
+/// The tables that the code reads by name, with the names it reads.
+struct NamedRows {
+    std::string_view table;
+    bool (*has)(std::string_view name);
+    std::initializer_list<std::string_view> names;
+};
+
+const std::array RequiredRows{
+    NamedRows{"Global_ref",
+              [](std::string_view code) { return Global_refStructDataSet::Instance().GetKey(code) != nullptr; },
+              {"MHUR", "HMPC", "MRT", "GRNMIS", "GREMIS", "GRBMIS", "ERNMIS", "EREMIS", "ERBMIS"}},
+    NamedRows{"global_ref_tbl",
+              [](std::string_view code) { return FileManager::FindGlobalRefFromId(code) != nullptr; },
+              {"KCS", "CDP", "CABV", "DMGR"}},
+};
+
+std::string RowName(std::string_view table, const auto& key) { return fmt::format("Data/{}, row {}", table, key); }
 
 class Checker {
 public:
@@ -30,7 +49,7 @@ public:
     }
 
 private:
-    void At(std::string_view table, const auto& key) { m_Row = fmt::format("Data/{}, row {}", table, key); }
+    void At(std::string_view table, const auto& key) { m_Row = RowName(table, key); }
 
     void Expect(bool holds, std::string_view problem) {
         if (!holds)
@@ -45,16 +64,7 @@ private:
         Expect(Engine::Resources::Has<Engine::Template>(path), fmt::format("there is no template {}", path));
     }
 
-    void CheckCodes() {
-        for (const char* code : {"MHUR", "HMPC", "MRT", "GRNMIS", "GREMIS", "GRBMIS", "ERNMIS", "EREMIS", "ERBMIS"}) {
-            At("Global_ref", code);
-            Expect(Global_refStructDataSet::Instance().GetKey(code), "it is missing");
-        }
-        for (const char* code : {"KCS", "CDP", "CABV", "DMGR"}) {
-            At("global_ref_tbl", code);
-            Expect(FileManager::FindGlobalRefFromId(code), "it is missing");
-        }
-    }
+    void CheckCodes() { std::ranges::move(MissingRows(), std::back_inserter(m_Problems)); }
 
     void CheckLevels() {
         int level = 0;
@@ -156,5 +166,21 @@ private:
 } // namespace
 
 std::vector<std::string> CheckTables() { return Checker().Run(); }
+
+std::vector<std::string> MissingRows() {
+    std::vector<std::string> missing;
+    for (const NamedRows& rows : RequiredRows)
+        for (const std::string_view name : rows.names)
+            if (!rows.has(name))
+                missing.push_back(RowName(rows.table, name) + ": it is missing");
+    return missing;
+}
+
+void RequireRows() {
+    if (const std::vector<std::string> missing = MissingRows(); !missing.empty())
+        throw Engine::Failure(fmt::format("The game cannot start, since its tables lack what it needs.\n{}\nBuild or "
+                                          "install the game again.",
+                                          fmt::join(missing, "\n")));
+}
 
 } // namespace Quoril

@@ -32,6 +32,21 @@ TEST_F(Tables, ShippedOnesLoadWithoutARejectedCell) {
     FileManager::init();
     FileManager::InitBundle();
     EXPECT_THAT(m_Reports, testing::IsEmpty());
+    EXPECT_EQ(FailureOf(RequireRows), "");
+}
+
+TEST_F(Tables, RowsThatTheCodeLooksUpByNameAreNamedAtTheStartWhenMissing) {
+    WriteContent("Data/global_ref_tbl.csv", "ID,Name,Dot,Min,Max\n1,KCS,0,600,600\n3,CABV,0,0,60\n4,dmgr,0,-10,10\n");
+    std::string tuning = Shipped("Data/Global_ref");
+    tuning.replace(tuning.find(R"(ID="MRT")"), 8, R"(ID="MRX")");
+    WriteContent("Data/Global_ref.xml", tuning);
+    Restart();
+    FileManager::init();
+    FileManager::InitBundle();
+    EXPECT_THAT(MissingRows(),
+                ElementsAre("Data/Global_ref, row MRT: it is missing", "Data/global_ref_tbl, row CDP: it is missing",
+                            "Data/global_ref_tbl, row DMGR: it is missing"));
+    EXPECT_THAT(FailureOf(RequireRows), AllOf(HasSubstr("row MRT"), HasSubstr("row CDP"), HasSubstr("row DMGR")));
 }
 
 TEST_F(Tables, CellsThatDoNotReadBecomeZeroOrEmptyAndAreReported) {

@@ -6,6 +6,7 @@
 #include "core/profile/PlayerDataManager.h"
 #include "core/profile/ServerData.h"
 #include "data/FileManager.h"
+#include "data/TableCheck.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
@@ -84,6 +85,7 @@ Engine::Routine PatchScene::PatchEnd() {
     const SavesQB& save = ServerData::SavesData();
     GameGlobal::islogin = !save.BoughtJobs.empty();
     FileManager::InitBundle();
+    RequireRows();
     PartsManager::Init();
     PlayerDataManager::Init();
     // Named after the profile is built, which may have had to choose another active job than the save names.
