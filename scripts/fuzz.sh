@@ -44,7 +44,7 @@ for reader in "${readers[@]}"; do
     cp -r "tests/fuzz/seeds/$reader/." "$corpus/"
     before=${#findings[@]}
     # The readers' own files go to the scratch folder too.
-    if ! TMPDIR=$scratch "$build/fuzz-$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! TMPDIR=$scratch LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/leaks.supp "$build/fuzz-$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$found/" "$corpus" >"$scratch/$reader.log" 2>&1; then
         tail -n 40 "$scratch/$reader.log" >&2
         while IFS= read -r input; do findings+=("$input"); done < <(
