@@ -6,6 +6,7 @@
 #include "core/defines/SoundDefine.h"
 #include "core/defines/StageDefine.h"
 #include "core/profile/HeroRecords.h"
+#include "core/text/TextId.h"
 #include "data/FileManager.h"
 #include "data/sets/MonsterSets.h"
 #include "data/sets/TuningSets.h"
@@ -20,16 +21,34 @@ namespace {
 struct NamedRows {
     std::string_view table;
     bool (*has)(std::string_view name);
-    std::initializer_list<std::string_view> names;
+    std::vector<std::string> (*names)();
 };
+
+std::vector<std::string> Names(std::initializer_list<std::string_view> names) { return {names.begin(), names.end()}; }
+
+/// The texts that the code shows by number, some of them as notices in a battle.
+std::vector<std::string> TextIds() {
+    std::vector<std::string> ids;
+    for (int id = 0; id <= Engine::EnumLimit<TextId::Id>; ++id)
+        if (!Engine::EnumName(static_cast<TextId::Id>(id)).empty())
+            ids.push_back(std::to_string(id));
+    return ids;
+}
 
 const std::array RequiredRows{
     NamedRows{"Global_ref",
               [](std::string_view code) { return Global_refStructDataSet::Instance().GetKey(code) != nullptr; },
-              {"MHUR", "HMPC", "MRT", "GRNMIS", "GREMIS", "GRBMIS", "ERNMIS", "EREMIS", "ERBMIS"}},
-    NamedRows{"global_ref_tbl",
-              [](std::string_view code) { return FileManager::FindGlobalRefFromId(code) != nullptr; },
-              {"KCS", "CDP", "CABV", "DMGR"}},
+              [] {
+                  return Names({"MHUR", "HMPC", "MRT", "GRNMIS", "GREMIS", "GRBMIS", "ERNMIS", "EREMIS", "ERBMIS"});
+              }},
+    NamedRows{"global_ref_tbl", [](std::string_view code) { return FileManager::FindGlobalRefFromId(code) != nullptr; },
+              [] {
+                  return Names({"KCS", "CDP", "CABV", "DMGR"});
+              }},
+    NamedRows{
+        "text_script_tbl",
+        [](std::string_view id) { return FileManager::FindTextDataFromId(std::stoi(std::string(id))) != nullptr; },
+        TextIds},
 };
 
 std::string RowName(std::string_view table, const auto& key) { return fmt::format("Data/{}, row {}", table, key); }
@@ -170,7 +189,7 @@ std::vector<std::string> CheckTables() { return Checker().Run(); }
 std::vector<std::string> MissingRows() {
     std::vector<std::string> missing;
     for (const NamedRows& rows : RequiredRows)
-        for (const std::string_view name : rows.names)
+        for (const std::string& name : rows.names())
             if (!rows.has(name))
                 missing.push_back(RowName(rows.table, name) + ": it is missing");
     return missing;

@@ -40,12 +40,16 @@ TEST_F(Tables, RowsThatTheCodeLooksUpByNameAreNamedAtTheStartWhenMissing) {
     std::string tuning = Shipped("Data/Global_ref");
     tuning.replace(tuning.find(R"(ID="MRT")"), 8, R"(ID="MRX")");
     WriteContent("Data/Global_ref.xml", tuning);
+    std::string texts = Shipped("data/text_script_tbl");
+    texts.replace(texts.find("\n97,"), 4, "\n98,");
+    WriteContent("Data/text_script_tbl.csv", texts);
     Restart();
     FileManager::init();
     FileManager::InitBundle();
     EXPECT_THAT(MissingRows(),
                 ElementsAre("Data/Global_ref, row MRT: it is missing", "Data/global_ref_tbl, row CDP: it is missing",
-                            "Data/global_ref_tbl, row DMGR: it is missing"));
+                            "Data/global_ref_tbl, row DMGR: it is missing",
+                            "Data/text_script_tbl, row 97: it is missing"));
     EXPECT_THAT(FailureOf(RequireRows), AllOf(HasSubstr("row MRT"), HasSubstr("row CDP"), HasSubstr("row DMGR")));
 }
 

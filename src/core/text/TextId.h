@@ -1,6 +1,8 @@
 /// The rows of text_script_tbl that the code shows. The jobs' and the difficulties' are listed in EnumDefine.
 #pragma once
 
+#include "engine/base/EnumName.h"
+
 namespace Quoril::TextId {
 
 enum Id : int {
@@ -25,3 +27,7 @@ enum Id : int {
 };
 
 } // namespace Quoril::TextId
+
+/// High enough for the highest row above, so that the rows can be listed from the enum itself.
+template <>
+inline constexpr int Engine::EnumLimit<Quoril::TextId::Id> = 500;
