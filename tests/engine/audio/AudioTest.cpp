@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/OggPages.h"
 
 #include <cstring>
 #include <thread>
@@ -71,22 +72,12 @@ TEST_F(Sounds, OnlyTheLatestPlaysAreRemembered) {
     EXPECT_EQ(Audio::RecentPlays().back().position.x, Audio::RememberedPlays - 1);
 }
 
-/// The bytes of a shipped clip whose header states another sample rate, with the checksum of its first page made good.
+/// The bytes of a shipped clip whose header states another sample rate.
 std::string WithRate(std::string bytes, std::uint32_t rate) {
-    constexpr std::size_t ChecksumAt = 22, SegmentCountAt = 26, RateInPacket = 12;
-    const std::size_t packet = SegmentCountAt + 1 + static_cast<std::uint8_t>(bytes[SegmentCountAt]);
-    std::size_t pageEnd = packet;
-    for (std::size_t segment = SegmentCountAt + 1; segment < packet; ++segment)
-        pageEnd += static_cast<std::uint8_t>(bytes[segment]);
+    constexpr std::size_t RateInPacket = 12;
+    const std::size_t packet = OggPages::HeaderSize + static_cast<std::uint8_t>(bytes[OggPages::SegmentCountAt]);
     std::memcpy(&bytes[packet + RateInPacket], &rate, sizeof rate);
-    std::uint32_t checksum = 0;
-    std::memset(&bytes[ChecksumAt], 0, sizeof checksum);
-    for (std::size_t i = 0; i < pageEnd; ++i) {
-        checksum ^= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            checksum = checksum & 0x80000000u ? checksum << 1 ^ 0x04c11db7u : checksum << 1;
-    }
-    std::memcpy(&bytes[ChecksumAt], &checksum, sizeof checksum);
+    OggPages::MendChecksum(bytes, 0, OggPages::PageLength(bytes, 0));
     return bytes;
 }
 
