@@ -27,7 +27,8 @@ constexpr auto MemberName() {
 
 template <class E>
 inline constexpr auto MemberNames = []<int... Index>(std::integer_sequence<int, Index...>) {
-    return std::array{MemberName<static_cast<E>(Index - 1)>()...};
+    // Typed, since deducing the type would fold over every member, past what a compiler allows for a long enum.
+    return std::array<std::string_view, sizeof...(Index)>{MemberName<static_cast<E>(Index - 1)>()...};
 }
 (std::make_integer_sequence<int, EnumLimit<E> + 2>());
 
