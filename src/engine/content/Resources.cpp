@@ -8,12 +8,7 @@
 
 namespace Engine {
 
-std::string ResourceFile::ReadAll() const {
-    std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes)
-        Fail("the file cannot be read");
-    return std::move(*bytes);
-}
+std::string ResourceFile::ReadAll() const { return ReadRegularFile(file); }
 
 void ResourceFile::Fail(std::string_view problem) const {
     throw Failure(fmt::format("{}: {}", file.string(), problem));

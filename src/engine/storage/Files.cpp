@@ -1,9 +1,14 @@
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -39,21 +44,86 @@ void KeepAs(const fs::path& path, const fs::path& backup) {
         fs::rename(Temporary(backup), backup, error);
 }
 
+std::string CannotRead(int error) { return fmt::format("it cannot be read ({})", std::strerror(error)); }
+
+std::string TooLarge(std::size_t limit) { return fmt::format("it holds more than {} MiB", limit >> 20); }
+
+/// Says why there is no file to open: nothing there, a link to nothing, or no permission.
+[[noreturn]] void FailToFind(const fs::path& path, int error) {
+    using Kind = FileFailure::Kind;
+    struct stat link {};
+    if (error == ENOENT && lstat(path.c_str(), &link) == 0) {
+        std::error_code ignored;
+        const fs::path target = fs::read_symlink(path, ignored);
+        throw FileFailure(path, Kind::Unusable, fmt::format("it is a link to {}, which does not exist", target.string()));
+    }
+    if (error == ENOENT || error == ENOTDIR)
+        throw FileFailure(path, Kind::Missing, "there is no such file");
+    if (error == ELOOP)
+        throw FileFailure(path, Kind::Unusable, "it is a link that leads round in a circle");
+    throw FileFailure(path, Kind::Unreadable, CannotRead(error));
+}
+
+void RequireRegular(const fs::path& path, const struct stat& status, std::size_t limit) {
+    const auto unusable = [&path](std::string reason) {
+        throw FileFailure(path, FileFailure::Kind::Unusable, std::move(reason));
+    };
+    if (S_ISDIR(status.st_mode))
+        unusable("it is a folder, not a file");
+    if (S_ISFIFO(status.st_mode))
+        unusable("it is a named pipe, not a file");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        unusable("it is a device, not a file");
+    if (!S_ISREG(status.st_mode))
+        unusable("it is no regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        unusable(TooLarge(limit));
+}
+
 } // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const FileDescriptor file(path, O_RDONLY);
+FileFailure::FileFailure(const fs::path& path, Kind kind, std::string reason)
+    : Failure(fmt::format("{}: {}", path.string(), reason)), m_Kind(kind), m_Reason(std::move(reason)) {}
+
+FileDescriptor OpenRegularFile(const fs::path& path, std::size_t limit) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        FailToFind(path, errno);
+    // A regular file is checked before it is opened, since opening a device may already do something.
+    RequireRegular(path, status, limit);
+    // Without waiting: a pipe put there since the check would wait for a writer. It is refused below.
+    FileDescriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen())
-        return std::nullopt;
+        FailToFind(path, errno);
+    if (fstat(file.Number(), &status) != 0)
+        throw FileFailure(path, FileFailure::Kind::Unreadable, CannotRead(errno));
+    RequireRegular(path, status, limit);
+    fcntl(file.Number(), F_SETFL, fcntl(file.Number(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
+    const FileDescriptor file = OpenRegularFile(path, limit);
     std::string bytes;
     std::array<char, 1 << 16> block;
     while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR)
+            throw FileFailure(path, FileFailure::Kind::Unreadable, CannotRead(errno));
         if (count > 0)
             bytes.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            return std::nullopt;
+        // The file may have grown since it was opened.
+        if (bytes.size() > limit)
+            throw FileFailure(path, FileFailure::Kind::Unusable, TooLarge(limit));
     }
     return bytes;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    try {
+        return ReadRegularFile(path);
+    } catch (const FileFailure&) {
+        return std::nullopt;
+    }
 }
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
@@ -74,6 +144,10 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, const 
 
 FileDescriptor::FileDescriptor(const fs::path& path, int flags)
     : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : m_Number(other.Release()) {}
+
+int FileDescriptor::Release() { return std::exchange(m_Number, -1); }
 
 FileDescriptor::~FileDescriptor() {
     if (IsOpen())

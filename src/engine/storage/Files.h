@@ -1,6 +1,8 @@
 /// Whole-file reading and writing.
 #pragma once
 
+#include "engine/base/Failure.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,26 +11,65 @@
 
 namespace Engine {
 
+/// The most that one file may hold: far more than the game writes or ships, and far less than a phone's memory.
+constexpr std::size_t LargestFile = std::size_t(64) << 20;
+
+/// Why a file could not be read. Its text names the file and says what stands in the way.
+class FileFailure : public Failure {
+public:
+    enum class Kind {
+        /// Nothing stands at the path.
+        Missing,
+        /// Something stands there that holds no content to read: a pipe, a device, a folder, a link to nothing, or a
+        /// file too large.
+        Unusable,
+        /// A file that the system does not let the game read, for want of permission or through a fault of the disk.
+        Unreadable,
+    };
+
+    FileFailure(const std::filesystem::path& path, Kind kind, std::string reason);
+
+    Kind GetKind() const { return m_Kind; }
+    /// What is wrong, without the file's name.
+    const std::string& Reason() const { return m_Reason; }
+
+private:
+    Kind m_Kind;
+    std::string m_Reason;
+};
+
+/// An open file of the operating system, closed with this object.
+class FileDescriptor {
+public:
+    FileDescriptor(const std::filesystem::path& path, int flags);
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+
+    bool IsOpen() const { return m_Number >= 0; }
+    int Number() const { return m_Number; }
+    /// Hands the number over to a new owner, which closes it.
+    int Release();
+
+private:
+    int m_Number;
+};
+
+/// Opens a file that is read from outside the program: it must be a regular file of at most `limit` bytes. Never waits
+/// for the writer of a pipe. Anything else is a FileFailure.
+FileDescriptor OpenRegularFile(const std::filesystem::path& path, std::size_t limit = LargestFile);
+
+/// The whole content of a file, under the rules of OpenRegularFile; what cannot be read is a FileFailure.
+std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit = LargestFile);
+
+/// The same, with nothing for any failure.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash or a power cut at any moment leaves the old content or the new, whole.
 /// The old content stays behind at `backup`, if one is named.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           const std::filesystem::path& backup = {});
-
-/// An open file of the operating system, closed with this object.
-class FileDescriptor {
-public:
-    FileDescriptor(const std::filesystem::path& path, int flags);
-    ~FileDescriptor();
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    bool IsOpen() const { return m_Number >= 0; }
-    int Number() const { return m_Number; }
-
-private:
-    int m_Number;
-};
 
 } // namespace Engine
