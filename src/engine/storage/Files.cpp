@@ -20,7 +20,10 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 fs::path Temporary(fs::path path) { return path += ".tmp"; }
 
 std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever stood there is left over from an earlier write, or is a pipe that would keep the open waiting.
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen())
         return LastError();
     while (!bytes.empty()) {

@@ -61,4 +61,18 @@ TEST(ReadRegularFile, RefusesAnythingElseWithoutWaiting) {
     }
 }
 
+TEST(ReplaceFile, ReplacesWhateverALeftoverTemporaryFileIs) {
+    const TemporaryDirectory folder;
+    const fs::path file = folder.Path() / "file";
+    for (const auto& leave : std::initializer_list<std::function<void(const fs::path&)>>{
+             [](const fs::path& path) { mkfifo(path.c_str(), 0644); },
+             [&](const fs::path& path) { fs::create_symlink(folder.Path() / "elsewhere", path); },
+             [](const fs::path& path) { WriteBytes(path, 10); }}) {
+        leave(fs::path(file) += ".tmp");
+        ASSERT_FALSE(ReplaceFile(file, "new"));
+        EXPECT_EQ(ReadFile(file), "new");
+        EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere"));
+    }
+}
+
 } // namespace
