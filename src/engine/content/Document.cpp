@@ -12,11 +12,9 @@ Document::Document(const ResourceFile& file) : Document(file.file.string(), file
 
 Document::Document(std::string fileName, std::string_view text) : m_FileName(std::move(fileName)) {
     try {
-        m_Root = std::make_unique<Json>(Json::parse(text));
-    } catch (const Json::exception& error) {
-        // The library's own text starts with an identifier in brackets that tells a designer nothing.
-        const std::string_view reason = error.what();
-        throw Failure(fmt::format("{}:{}", m_FileName, reason.substr(reason.find(']') + 1)));
+        m_Root = std::make_unique<Json>(ParseJson(text));
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{}: {}", m_FileName, failure.what()));
     }
 }
 

@@ -13,7 +13,7 @@ public:
     static constexpr std::array Extensions{".data.json"};
     static Asset<Document> Load(const ResourceFile& file);
 
-    /// Parses the file; a syntax error is a Failure that gives line and column.
+    /// Parses the file; a syntax error is a Failure that gives line and column, and so is nesting too deep.
     explicit Document(const ResourceFile& file);
     Document(std::string fileName, std::string_view text);
     static Document FromValue(std::string fileName, Json value);

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/base/EnumName.h"
+#include "engine/content/JsonText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <initializer_list>
@@ -20,7 +19,6 @@ namespace Engine {
 
 class Document;
 class Node;
-using Json = nlohmann::ordered_json;
 
 /// How a T is read: `static void Read(const Reader&, T&)`. A class can have `static T Read(const Reader&)` instead.
 template <class T>

@@ -11,8 +11,6 @@ using Engine::Json;
 namespace {
 
 constexpr int RequestStatus = 100;
-/// Far deeper than any answer. Copying and printing JSON recurse, so a server must not choose the depth.
-constexpr int DeepestNesting = 32;
 
 void RaiseEscapes(std::string& text) {
     for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at + 2))
@@ -36,14 +34,12 @@ std::string SerializeToObject(int command, const Json& record) {
 }
 
 std::optional<PPJDT> ParseFromString(std::string_view jsonStr) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting)
-            throw Engine::Failure("the answer is nested too deeply");
-        return true;
-    };
-    const Json root = Json::parse(jsonStr, limitDepth, false);
-    if (root.is_discarded())
-        throw Engine::Failure("the answer is no JSON");
+    Json root;
+    try {
+        root = Engine::ParseJson(jsonStr);
+    } catch (const Engine::Failure& failure) {
+        throw Engine::Failure(fmt::format("the answer cannot be read: {}", failure.what()));
+    }
     if (!IsInt(root, "status") || !IsInt(root, "cmd") || !root.contains("data"))
         return std::nullopt;
     return PPJDT{root["cmd"], Engine::Document::FromValue("the server's answer", root["data"]), root["status"]};

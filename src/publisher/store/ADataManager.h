@@ -1,6 +1,7 @@
 /// A typed view of the preferences in which every key carries a prefix and a version.
 #pragma once
 
+#include "engine/base/Failure.h"
 #include "engine/content/Reader.h"
 #include "engine/scene/Component.h"
 
@@ -33,10 +34,11 @@ public:
     template <class T, class Json = Engine::Json>
     T GetObject(std::string_view key, std::string_view defaultJson) const {
         try {
-            return Json::parse(GetString(key, defaultJson)).template get<T>();
+            return Engine::ParseJson<Json>(GetString(key, defaultJson)).template get<T>();
+        } catch (const Engine::Failure&) {
         } catch (const typename Json::exception&) {
-            return Json::parse(defaultJson).template get<T>();
         }
+        return Engine::ParseJson<Json>(defaultJson).template get<T>();
     }
 
     template <class T, class Json = Engine::Json>

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
 using namespace Engine;
+using testing::AllOf;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -117,6 +119,19 @@ TEST_F(Storage, SettingsAreOverriddenKeyByKey) {
     for (const char* wrong : {R"({"net": {"prot": 11}})", R"({"net": {"port": "11"}})", "{"}) {
         WriteSettings(wrong);
         EXPECT_THAT(FailureOf([&] { Restart(); }), HasSubstr(m_Options.settingsFile.string())) << wrong;
+    }
+}
+
+TEST_F(Storage, OddSettingsFileIsAnErrorThatNamesIt) {
+    WriteContent("settings.json", R"({"net": {"hosts": []}})");
+    const fs::path pipe = m_Folder.Path() / "pipe.json";
+    mkfifo(pipe.c_str(), 0644);
+    WriteSettings(R"({"net": {"hosts": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}");
+    const std::pair<fs::path, const char*> cases[] = {
+        {pipe, "named pipe"}, {"/dev/zero", "device"}, {m_Options.settingsFile, "nested more than"}};
+    for (const auto& [file, says] : cases) {
+        m_Options.settingsFile = file;
+        EXPECT_THAT(FailureOf([&] { Restart(); }), AllOf(HasSubstr(file.string() + ": "), HasSubstr(says)));
     }
 }
 
