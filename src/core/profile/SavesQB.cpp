@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/util/Numbers.h"
+#include "engine/base/Failure.h"
 
 #include <nlohmann/json.hpp>
 
@@ -199,8 +200,14 @@ void Read(const Json& json, T& value, std::string_view name) {
 std::string SavesQB::ToJson() const { return Write(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::optional<SavesQB> SavesQB::FromJson(std::string_view text) {
+    Json json;
+    try {
+        json = Engine::ParseJson(text);
+    } catch (const Engine::Failure&) {
+        return std::nullopt;
+    }
     SavesQB saves;
-    return TryRead(Json::parse(text, nullptr, false), saves, "") ? std::optional(saves) : std::nullopt;
+    return TryRead(json, saves, "") ? std::optional(saves) : std::nullopt;
 }
 
 } // namespace Quoril

@@ -36,7 +36,8 @@ struct SavesQB {
     std::map<std::string, bool> ShowedTips;
 
     std::string ToJson() const;
-    /// None for a text that is no JSON object. A member of the wrong form keeps its default, with a warning.
+    /// None for a text that is no JSON object, or that nests too deep. A member of the wrong form keeps its default,
+    /// with a warning.
     static std::optional<SavesQB> FromJson(std::string_view text);
     bool operator==(const SavesQB&) const = default;
 };
