@@ -86,7 +86,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Self().Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Self().Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+    // JSON has no such numbers, and a file that held them would be damaged.
+    if (!std::isfinite(value))
+        return Log::Warning("The preference {} cannot hold {}; it keeps its value", key, value);
+    Self().Set(key, value);
+}
 void Preferences::SetString(std::string_view key, std::string_view value) { Self().Set(key, std::string(value)); }
 
 void Preferences::Set(std::string_view key, Value value) {

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,6 +58,19 @@ TEST_F(Storage, DamagedFileIsSetAsideAndTheBackupUsed) {
     Restart();
     EXPECT_FALSE(Preferences::WasDamaged());
     EXPECT_EQ(Preferences::GetInt("gold"), 1);
+}
+
+TEST_F(Storage, NumbersThatJsonCannotHoldAreRefused) {
+    Preferences::SetFloat("volume", 0.5f);
+    const Log::Capture log;
+    for (const float odd : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        Preferences::SetFloat("volume", odd);
+    EXPECT_EQ(log.Count("cannot hold"), 2);
+    Preferences::SetFloat("largest", std::numeric_limits<float>::max());
+    Restart();
+    EXPECT_FALSE(Preferences::WasDamaged());
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetFloat("largest"), std::numeric_limits<float>::max());
 }
 
 TEST_F(Storage, FailedWriteIsReportedAndRetried) {
