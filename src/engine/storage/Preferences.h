@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,7 +16,8 @@ class BackgroundWriter;
 
 class Preferences : public Service<Preferences> {
 public:
-    /// Reads preferences.json. A damaged file is set aside, and the backup is read in its place.
+    /// Reads preferences.json. A damaged file is set aside, and the backup is read in its place. A file is damaged when
+    /// it is no regular file, cannot be parsed, or holds a value that is neither a number nor a text.
     explicit Preferences(const std::filesystem::path& directory);
     /// Waits until the last changes are written.
     ~Preferences();
@@ -49,14 +51,22 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
-    bool Read(const std::filesystem::path& path);
+    /// What a file held that can be used; `whole` unless some of it had to be left out.
+    struct Found {
+        Values values;
+        bool whole = true;
+    };
+
+    /// None if the file is missing or nothing in it can be used. A damaged file is set aside.
+    std::optional<Found> Read(const std::filesystem::path& path);
     void Set(std::string_view key, Value value);
 
     template <class T>
     const T* Find(std::string_view key) const;
 
-    std::map<std::string, Value, std::less<>> m_Values;
+    Values m_Values;
     bool m_Changed = false;
     bool m_Damaged = false;
     std::unique_ptr<BackgroundWriter> m_Writer;

@@ -60,6 +60,54 @@ TEST_F(Storage, DamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_EQ(Preferences::GetInt("gold"), 1);
 }
 
+TEST_F(Storage, UnusableFileIsSetAsideAndTheBackupUsed) {
+    SaveGold(1);
+    SaveGold(2);
+    m_Runtime.reset();
+    const std::string backup = ReadFile(File("preferences.json.bak")).value();
+    const auto write = [](std::string text) {
+        return [text](const fs::path& path) { std::ofstream(path) << text; };
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0644); }},
+        {"a link to nothing", [](const fs::path& path) { fs::create_symlink("gone", path); }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a list", write("[2]")},
+        {"an object as a value", write(R"({"gold": 2, "SavesData": {"Gold": 5}})")},
+        {"null", write(R"({"gold": 2, "SavesData": null})")},
+        {"true", write(R"({"gold": 2, "Music": true})")},
+        {"a list as a value", write(R"({"gold": 2, "Music": [0.5]})")},
+        {"an int too large", write(R"({"gold": 4294967298})")},
+        {"a float too large", write(R"({"gold": 2, "Music": 1e39})")},
+        {"deep nesting", write(R"({"gold": 2, "SavesData": )" + std::string(100'000, '[') + "}")},
+    };
+    for (const auto& [what, make] : cases) {
+        m_Runtime.reset();
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Options.dataDirectory))
+            fs::remove_all(entry.path());
+        std::ofstream(File("preferences.json.bak")) << backup;
+        make(File("preferences.json"));
+        Restart();
+        EXPECT_TRUE(Preferences::WasDamaged()) << what;
+        EXPECT_EQ(Preferences::GetInt("gold"), 1) << what;
+        EXPECT_FALSE(Preferences::Has("SavesData") || Preferences::Has("Music")) << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(File("preferences.json.damaged-1")))) << what;
+    }
+}
+
+TEST_F(Storage, DamagedFileWithoutABackupGivesWhatCanBeRead) {
+    m_Runtime.reset();
+    fs::create_directories(m_Options.dataDirectory);
+    const std::string damaged = R"({"gold": 2, "SavesData": {"Gold": 5}, "SavesData.lastGood": "{}"})";
+    std::ofstream(File("preferences.json")) << damaged;
+    Restart();
+    EXPECT_TRUE(Preferences::WasDamaged());
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(Preferences::GetString("SavesData.lastGood"), "{}");
+    EXPECT_FALSE(Preferences::Has("SavesData"));
+    EXPECT_EQ(ReadFile(File("preferences.json.damaged-1")), damaged);
+}
+
 TEST_F(Storage, NumbersThatJsonCannotHoldAreRefused) {
     Preferences::SetFloat("volume", 0.5f);
     const Log::Capture log;
