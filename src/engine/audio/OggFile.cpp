@@ -1,5 +1,11 @@
 #include "engine/audio/OggFile.h"
 
+#include "engine/storage/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace Engine {
 
 namespace {
@@ -25,11 +31,30 @@ std::vector<float> Resampled(const std::vector<float>& stereo, double step) {
     return result;
 }
 
+std::FILE* Stream(void* file) { return static_cast<std::FILE*>(file); }
+
+const ov_callbacks FileCallbacks{
+    .read_func = [](void* bytes, std::size_t size, std::size_t count, void* file) {
+        return std::fread(bytes, size, count, Stream(file));
+    },
+    .seek_func = [](void* file, ogg_int64_t offset, int whence) { return fseeko(Stream(file), offset, whence); },
+    .close_func = [](void* file) { return std::fclose(Stream(file)); },
+    .tell_func = [](void* file) { return static_cast<long>(ftello(Stream(file))); },
+};
+
 } // namespace
 
 OggFile::OggFile(const ResourceFile& file) : m_File(file) {
-    if (ov_fopen(file.file.c_str(), &m_Stream) != 0)
+    FileDescriptor opened = OpenRegularFile(file.file);
+    std::FILE* stream = fdopen(opened.Number(), "rb");
+    if (!stream)
+        file.Fail(fmt::format("it cannot be read ({})", std::strerror(errno)));
+    opened.Release();
+    // The stream closes the file once it is open; until then it is ours to close.
+    if (ov_open_callbacks(stream, &m_Stream, nullptr, 0, FileCallbacks) != 0) {
+        std::fclose(stream);
         file.Fail(Damaged);
+    }
     if (const std::optional<std::string> problem = RateProblem()) {
         ov_clear(&m_Stream);
         file.Fail(*problem);

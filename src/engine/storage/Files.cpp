@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -83,6 +84,21 @@ void RequireRegular(const fs::path& path, const struct stat& status, std::size_t
         unusable(TooLarge(limit));
 }
 
+std::string ReadUpTo(const fs::path& path, const FileDescriptor& file, std::size_t most) {
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (bytes.size() < most) {
+        const ssize_t count = read(file.Number(), block.data(), std::min(block.size(), most - bytes.size()));
+        if (count == 0)
+            break;
+        if (count > 0)
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            throw FileFailure(path, FileFailure::Kind::Unreadable, CannotRead(errno));
+    }
+    return bytes;
+}
+
 } // namespace
 
 FileFailure::FileFailure(const fs::path& path, Kind kind, std::string reason)
@@ -106,20 +122,14 @@ FileDescriptor OpenRegularFile(const fs::path& path, std::size_t limit) {
 }
 
 std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
-    const FileDescriptor file = OpenRegularFile(path, limit);
-    std::string bytes;
-    std::array<char, 1 << 16> block;
-    while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
-        if (count < 0 && errno != EINTR)
-            throw FileFailure(path, FileFailure::Kind::Unreadable, CannotRead(errno));
-        if (count > 0)
-            bytes.append(block.data(), static_cast<std::size_t>(count));
-        // The file may have grown since it was opened.
-        if (bytes.size() > limit)
-            throw FileFailure(path, FileFailure::Kind::Unusable, TooLarge(limit));
-    }
+    std::string bytes = ReadUpTo(path, OpenRegularFile(path, limit), limit + 1);
+    // The file may have grown since it was opened.
+    if (bytes.size() > limit)
+        throw FileFailure(path, FileFailure::Kind::Unusable, TooLarge(limit));
     return bytes;
 }
+
+std::string ReadFileStart(const fs::path& path, std::size_t count) { return ReadUpTo(path, OpenRegularFile(path), count); }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     try {

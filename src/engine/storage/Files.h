@@ -64,7 +64,10 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path, std::size_t li
 /// The whole content of a file, under the rules of OpenRegularFile; what cannot be read is a FileFailure.
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit = LargestFile);
 
-/// The same, with nothing for any failure.
+/// At most the first `count` bytes of a file, under the rules of OpenRegularFile.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t count);
+
+/// The whole of a file as ReadRegularFile reads it, or nothing for any failure.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash or a power cut at any moment leaves the old content or the new, whole.

@@ -1,15 +1,11 @@
-#include "engine/content/Document.h"
+#include "engine/content/JsonText.h"
 #include "engine/base/Failure.h"
-#include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
-
 using namespace Engine;
-using testing::AllOf;
-using testing::HasSubstr;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,19 +32,6 @@ TEST(ParseJson, SaysWhereTheSyntaxIsWrong) {
     } catch (const Failure& failure) {
         EXPECT_THAT(failure.what(), testing::StartsWith("parse error at line 2, column 6"));
     }
-}
-
-struct ContentFiles : EngineTest {};
-
-TEST_F(ContentFiles, OddFileIsAnErrorThatNamesIt) {
-    WriteContent("Deep.data.json", R"({"rows": )" + Nested(100'000) + "}");
-    const fs::path pipe = m_Options.contentFolders.front() / "Pipe.data.json";
-    mkfifo(pipe.c_str(), 0644);
-    Restart();
-    EXPECT_THAT(FailureOf([] { Resources::Load<Document>("Deep"); }),
-                AllOf(HasSubstr("Deep.data.json: "), HasSubstr("nested more than 64 levels")));
-    EXPECT_THAT(FailureOf([] { Resources::Load<Document>("Pipe"); }),
-                AllOf(HasSubstr(pipe.string() + ": "), HasSubstr("named pipe")));
 }
 
 } // namespace

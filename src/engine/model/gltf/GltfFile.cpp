@@ -1,6 +1,7 @@
 #include "engine/model/gltf/GltfFile.h"
 
 #include "engine/base/Text.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,6 +64,17 @@ bool IsContentFile(const std::string& name, void* contentFolder) {
     return !inside.empty() && *inside.begin() != ".." && fs::is_regular_file(name, error);
 }
 
+bool ReadContentFile(std::vector<unsigned char>* bytes, std::string* error, const std::string& name, void*) {
+    try {
+        const std::string read = ReadRegularFile(name);
+        bytes->assign(read.begin(), read.end());
+        return true;
+    } catch (const FileFailure& failure) {
+        *error = failure.what();
+        return false;
+    }
+}
+
 /// Returns what is wrong with the file, if anything.
 std::optional<std::string> Parse(const ResourceFile& file, tinygltf::Model& model) {
     const std::string bytes = file.ReadAll();
@@ -74,7 +86,7 @@ std::optional<std::string> Parse(const ResourceFile& file, tinygltf::Model& mode
     parser.SetImageLoader(KeepImageBytes, nullptr);
     parser.SetFsCallbacks({.FileExists = IsContentFile,
                            .ExpandFilePath = [](const std::string& name, void*) { return name; },
-                           .ReadWholeFile = tinygltf::ReadWholeFile,
+                           .ReadWholeFile = ReadContentFile,
                            .user_data = &contentFolder});
     std::string error;
     std::string warning;

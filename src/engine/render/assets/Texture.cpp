@@ -2,9 +2,9 @@
 
 #include "engine/base/Failure.h"
 #include "engine/base/Text.h"
+#include "engine/storage/Files.h"
 
 #include <charconv>
-#include <fstream>
 
 namespace Engine {
 namespace {
@@ -62,11 +62,7 @@ glm::ivec2 SvgSize(std::string_view text) {
     return box.size() == 4 ? whole({box[2], box[3]}) : glm::ivec2(0);
 }
 
-std::string ReadPngHeader(const ResourceFile& file) {
-    std::string header(PngHeaderLength, '\0');
-    std::ifstream(file.file, std::ios::binary).read(header.data(), PngHeaderLength);
-    return header;
-}
+std::string ReadPngHeader(const ResourceFile& file) { return ReadFileStart(file.file, PngHeaderLength); }
 
 } // namespace
 
