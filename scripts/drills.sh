@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Breaks the running game on purpose and checks that it holds: kills at random moments, a full disk, a read-only
-# data directory, a damaged preference file, a second copy, the window resized, minimised and closed in a battle,
-# SIGTERM, and a long run of the monkey under the sanitizers. Each drill says what held; the exit status is non-zero if
+# data directory, a damaged preference file, a second copy, a start that fails in front of a display, the window
+# resized, minimised and closed in a battle, SIGTERM, and a long run of the monkey under the sanitizers. Each drill says what held; the exit status is non-zero if
 # anything did not.
 #
 #   scripts/drills.sh [--kills N] [--monkey-frames N] [--seeds N] [DRILL...]
 #
-# Drills: kills full readonly damaged second window monkey (all unless named). The mounts need root; without it a
+# Drills: kills full readonly damaged second box window monkey (all unless named). The mounts need root; without it a
 # limit on file sizes stands in for the full disk and permissions for the read-only directory.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -21,12 +21,12 @@ while (($#)); do
     --kills) kills=$2 && shift ;;
     --monkey-frames) monkey_frames=$2 && shift ;;
     --seeds) seeds=$2 && shift ;;
-    kills | full | readonly | damaged | second | window | monkey) drills+=("$1") ;;
+    kills | full | readonly | damaged | second | box | window | monkey) drills+=("$1") ;;
     *) fail "unknown drill or option: $1" ;;
     esac
     shift
 done
-((${#drills[@]})) || drills=(kills full readonly damaged second window monkey)
+((${#drills[@]})) || drills=(kills full readonly damaged second box window monkey)
 
 playtest=$PWD/build/release/quoril-playtest
 game=$PWD/build/release/quoril
@@ -380,6 +380,48 @@ game_end() {
     fi
     wait "$game_pid"
     ended=${ended:-$?}
+}
+
+# The box in which the game says why it cannot start: its window id, once it shows. The game's own window has a class.
+failure_box() { DISPLAY=$display xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quoril": ().*/\1/p' | head -1; }
+
+# Starts the game in front of the display, and checks that it says why it cannot start, in the terminal and in a
+# box, and ends once the box is closed: refused TEXT GAME [OPTION...]
+refused() {
+    local text=$1 game=$2 out=$work/box/out.txt box= waited=0 pid
+    shift 2
+    DISPLAY=$display "$game" "$@" >"$out" 2>&1 &
+    pid=$!
+    started+=("$pid")
+    until box=$(failure_box) && [[ -n $box ]] || ((waited++ > 200)) || ! kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    check test -n "$box" -- "$text: a box showed it: $(grep -m1 -E '^error' "$out")"
+    [[ -n $box ]] && x windowactivate --sync "$box" key Return
+    waited=0
+    while kill -0 "$pid" 2>/dev/null && ((waited++ < 100)); do sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    check test $? -eq 1 -- "$text: closing the box ended the game"
+}
+
+drill_box() {
+    say "A start that fails, in front of a display"
+    prepare_base
+    start_display
+    local begin=$SECONDS dir=$work/box held install
+    mkdir -p "$dir" && cp -r "$base" "$dir/taken"
+    exec {held}>"$dir/taken/lock"
+    flock -n "$held"
+    refused "a second copy" "$game" --data-dir "$dir/taken"
+    exec {held}>&-
+    touch "$dir/file"
+    refused "a data directory below a file" "$game" --data-dir "$dir/file/save"
+    # An installed copy of the game, with a damaged content file.
+    install=$dir/install
+    mkdir -p "$install/bin" "$install/share/quoril"
+    cp "$game" "$install/bin/" && cp -r content "$install/share/quoril/" && ln -s "$PWD/build/baked" "$install/share/quoril/"
+    head -c 100000 /dev/zero | tr '\0' '[' >"$install/share/quoril/content/Scenes/00_InitScene.json"
+    refused "a damaged content file" "$install/bin/quoril" --data-dir "$dir/taken"
+    echo "    took $(seconds_since "$begin") s"
 }
 
 drill_window() {

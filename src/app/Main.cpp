@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/FailureBox.h"
 #include "engine/platform/Window.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/storage/DataDirectory.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         Play(std::move(options));
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
+        ShowFailure("Quoril", failure.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
