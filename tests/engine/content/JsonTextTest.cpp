@@ -13,8 +13,8 @@ std::string Nested(int depth) { return std::string(depth, '[') + std::string(dep
 
 TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
     EXPECT_EQ(ParseJson(Nested(DeepestJson)).dump(), Nested(DeepestJson));
-    const std::string objects = R"({"a":)" + std::string(DeepestJson - 2, '[') + "{}" +
-                                std::string(DeepestJson - 2, ']') + "}";
+    const std::string objects =
+        R"({"a":)" + std::string(DeepestJson - 2, '[') + "{}" + std::string(DeepestJson - 2, ']') + "}";
     EXPECT_EQ(ParseJson(objects).dump(), objects) << "objects count as lists do";
     for (const std::string& deep : {Nested(DeepestJson + 1), Nested(1'000'000), R"({"a":)" + Nested(DeepestJson)})
         try {

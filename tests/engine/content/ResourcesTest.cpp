@@ -17,13 +17,18 @@ namespace {
 struct ContentFiles : EngineTest {};
 
 TEST_F(ContentFiles, OddFileIsAnErrorThatNamesIt) {
-    WriteContent("Deep.data.json", R"({"rows": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    WriteContent("Deep.data.json", R"({"rows": )" + deep + "}");
+    WriteContent("Deep.gltf", R"({"asset": {"version": "2.0"}, "extras": )" + deep + "}");
     const fs::path folder = m_Options.contentFolders.front();
     for (const char* pipe : {"Pipe.data.json", "Pipe.png", "Pipe.ogg", "Pipe.glb"})
         mkfifo((folder / pipe).c_str(), 0644);
     Restart();
-    EXPECT_THAT(FailureOf([] { Resources::Load<Document>("Deep"); }),
-                AllOf(HasSubstr("Deep.data.json: "), HasSubstr("nested more than 64 levels")));
+    for (const auto& [file, load] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"Deep.data.json", [] { Resources::Load<Document>("Deep"); }},
+             {"Deep.gltf", [] { Resources::Load<ModelFile>("Deep"); }}})
+        EXPECT_THAT(FailureOf(load),
+                    AllOf(HasSubstr(std::string(file) + ": "), HasSubstr("nested more than 64 levels")));
     const std::pair<const char*, std::function<void()>> pipes[] = {
         {"Pipe.data.json", [] { Resources::Load<Document>("Pipe"); }},
         {"Pipe.png", [] { Resources::Load<Texture>("Pipe"); }},

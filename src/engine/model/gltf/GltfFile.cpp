@@ -1,9 +1,13 @@
 #include "engine/model/gltf/GltfFile.h"
 
 #include "engine/base/Text.h"
+#include "engine/content/JsonText.h"
 #include "engine/storage/Files.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace Engine::Gltf {
@@ -75,10 +79,30 @@ bool ReadContentFile(std::vector<unsigned char>* bytes, std::string* error, cons
     }
 }
 
+/// The JSON text of the file: all of a .gltf, or the first chunk of a .glb.
+std::string_view JsonPart(std::string_view bytes) {
+    constexpr std::size_t HeaderSize = 12;
+    constexpr std::size_t ChunkHeaderSize = 8;
+    if (!bytes.starts_with("glTF"))
+        return bytes;
+    if (bytes.size() < HeaderSize + ChunkHeaderSize)
+        return {};
+    std::uint32_t length = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        length = length << 8 | static_cast<unsigned char>(bytes[HeaderSize + byte]);
+    return bytes.substr(HeaderSize + ChunkHeaderSize, length);
+}
+
 /// Returns what is wrong with the file, if anything.
 std::optional<std::string> Parse(const ResourceFile& file, tinygltf::Model& model) {
     const std::string bytes = file.ReadAll();
     const auto size = static_cast<unsigned>(bytes.size());
+    // The parser's own reading of JSON recurses as deep as the text nests.
+    try {
+        ParseJson(JsonPart(bytes));
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
     const std::string folder = fs::absolute(file.file).parent_path().string();
     fs::path contentFolder = ContentFolderOf(file);
 
