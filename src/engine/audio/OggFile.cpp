@@ -34,9 +34,8 @@ std::vector<float> Resampled(const std::vector<float>& stereo, double step) {
 std::FILE* Stream(void* file) { return static_cast<std::FILE*>(file); }
 
 const ov_callbacks FileCallbacks{
-    .read_func = [](void* bytes, std::size_t size, std::size_t count, void* file) {
-        return std::fread(bytes, size, count, Stream(file));
-    },
+    .read_func = [](void* bytes, std::size_t size, std::size_t count,
+                    void* file) { return std::fread(bytes, size, count, Stream(file)); },
     .seek_func = [](void* file, ogg_int64_t offset, int whence) { return fseeko(Stream(file), offset, whence); },
     .close_func = [](void* file) { return std::fclose(Stream(file)); },
     .tell_func = [](void* file) { return static_cast<long>(ftello(Stream(file))); },

@@ -59,7 +59,8 @@ std::string TooLarge(std::size_t limit) { return fmt::format("it holds more than
     if (error == ENOENT && lstat(path.c_str(), &link) == 0) {
         std::error_code ignored;
         const fs::path target = fs::read_symlink(path, ignored);
-        throw FileFailure(path, Kind::Unusable, fmt::format("it is a link to {}, which does not exist", target.string()));
+        throw FileFailure(path, Kind::Unusable,
+                          fmt::format("it is a link to {}, which does not exist", target.string()));
     }
     if (error == ENOENT || error == ENOTDIR)
         throw FileFailure(path, Kind::Missing, "there is no such file");
@@ -129,7 +130,9 @@ std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
     return bytes;
 }
 
-std::string ReadFileStart(const fs::path& path, std::size_t count) { return ReadUpTo(path, OpenRegularFile(path), count); }
+std::string ReadFileStart(const fs::path& path, std::size_t count) {
+    return ReadUpTo(path, OpenRegularFile(path), count);
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     try {

@@ -65,9 +65,7 @@ TEST_F(Storage, UnusableFileIsSetAsideAndTheBackupUsed) {
     SaveGold(2);
     m_Runtime.reset();
     const std::string backup = ReadFile(File("preferences.json.bak")).value();
-    const auto write = [](std::string text) {
-        return [text](const fs::path& path) { std::ofstream(path) << text; };
-    };
+    const auto write = [](std::string text) { return [text](const fs::path& path) { std::ofstream(path) << text; }; };
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
         {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0644); }},
         {"a link to nothing", [](const fs::path& path) { fs::create_symlink("gone", path); }},
