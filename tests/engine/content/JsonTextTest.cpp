@@ -1,11 +1,17 @@
 #include "engine/content/JsonText.h"
 #include "engine/base/Failure.h"
+#include "engine/runtime/ShippedContent.h"
+#include "engine/storage/Files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 using namespace Engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,6 +29,39 @@ TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
         } catch (const Failure& failure) {
             EXPECT_STREQ(failure.what(), "it is nested more than 64 levels deep");
         }
+}
+
+TEST(ParseJson, ReadsTheShippedContentAsTheLibraryDoes) {
+    int files = 0;
+    for (const fs::path& folder : ShippedContent())
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".json" || entry.path().extension() == ".gltf") {
+                const std::string text = ReadRegularFile(entry.path());
+                ASSERT_EQ(ParseJson(text), Json::parse(text)) << entry.path();
+                ++files;
+            }
+    EXPECT_GT(files, 100);
+    for (const auto& [repeated, read] :
+         {std::pair{R"({"b": 1, "a": 2, "b": 3})", R"({"b":3,"a":2})"},
+          {R"([{"a": [1, {"b": null}], "a": true}, "x", 1.5])", R"([{"a":true},"x",1.5])"}})
+        EXPECT_EQ(ParseJson(repeated).dump(), read);
+}
+
+TEST(ParseJson, ManyMembersTakeNoLongerThanTheirText) {
+    constexpr int Members = 100'000;
+    std::string text = "{";
+    for (int member = 0; member < Members; ++member)
+        text += fmt::format(R"({}"{}": {})", member ? "," : "", member, member);
+    text += R"(, "7": "again"})";
+    const auto start = std::chrono::steady_clock::now();
+    const Json object = ParseJson(text);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(object.size(), Members);
+    EXPECT_EQ(object.begin().value(), 0);
+    EXPECT_EQ(object["7"], "again");
+    EXPECT_EQ(object.get_ref<const Json::object_t&>().back().second, Members - 1);
+    // The square of their number would take a minute.
+    EXPECT_LT(took.count(), 2.0);
 }
 
 TEST(ParseJson, SaysWhereTheSyntaxIsWrong) {
