@@ -1,10 +1,28 @@
 #include "core/Profile.h"
 
+#include <cstring>
+
 using namespace Quoril;
 using Engine::Preferences;
 using testing::IsEmpty;
 
 namespace {
+
+/// The text with one member's value replaced, the first of that name; an empty value removes the member.
+std::string WithMember(std::string text, std::string_view member, std::string_view value) {
+    const std::size_t start = text.find(fmt::format("\"{}\":", member));
+    std::size_t end = start + member.size() + 3;
+    // A value in brackets ends with its closing bracket, any other at the next comma or brace.
+    for (int open = 0; end < text.size() && (open > 0 || !std::strchr(",}", text[end])); ++end)
+        open += text[end] == '{' || text[end] == '[' ? 1 : text[end] == '}' || text[end] == ']' ? -1 : 0;
+    if (value.empty())
+        return text.erase(start, end - start + 1);
+    return text.replace(start, end - start, fmt::format("\"{}\":{}", member, value));
+}
+
+std::string WithMember(std::string_view member, std::string_view value) {
+    return WithMember(std::string(HandWrittenSave), member, value);
+}
 
 TEST_F(Profile, SavedNumbersAreReadWholeAndHeldWithinTheirRange) {
     constexpr int MostGold = std::numeric_limits<int>::max();
@@ -42,6 +60,29 @@ TEST_F(Profile, SavedNumbersAreReadWholeAndHeldWithinTheirRange) {
     std::vector<std::string> noted;
     EXPECT_EQ(SavesQB::FromJson(extremes.ToJson(), &noted), extremes);
     EXPECT_THAT(noted, IsEmpty());
+}
+
+TEST_F(Profile, ASaveThatIsNoTextOrIsMissingGivesWayToTheLastGoodCopy) {
+    const std::string misfit = WithMember("Gold", R"("seventy")");
+    const std::tuple<const char*, std::function<void()>, std::string> cases[]{
+        {"a whole number", [] { Preferences::SetInt("SavesData", 5); }, "5"},
+        {"a fraction", [] { Preferences::SetFloat("SavesData", 2.5f); }, "2.5"},
+        {"missing", [] { Preferences::Delete("SavesData"); }, ""},
+        {"empty", [] { Preferences::SetString("SavesData", ""); }, ""},
+        {"a member that does not fit", [&] { Preferences::SetString("SavesData", misfit); }, misfit},
+    };
+    for (const auto& [what, store, aside] : cases) {
+        InAnotherProcess([&, &what = what, &store = store, &aside = aside] {
+            Preferences::DeleteAll();
+            Preferences::SetString("SavesData.lastGood", HandWrittenSave);
+            store();
+            Start();
+            EXPECT_EQ(PlayerDataManager::m_Gold, 70) << what;
+            EXPECT_EQ(PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_Exp, 150u) << what;
+            EXPECT_EQ(ServerData::GetDamage(), ServerData::Damage::EarlierSaveUsed) << what;
+            EXPECT_EQ(Preferences::GetString("SavesData.damaged-1"), aside) << what;
+        });
+    }
 }
 
 } // namespace
