@@ -85,4 +85,26 @@ TEST_F(Profile, ASaveThatIsNoTextOrIsMissingGivesWayToTheLastGoodCopy) {
     }
 }
 
+TEST_F(Profile, HeroesWithProgressKeepThePlayerWhoseBoughtJobsAreLost) {
+    for (const char* bought :
+         {"", "null", "[]", "{}", "[1,2]", "-1", R"("WARRIORWARRIORWARRIORWARRIOR")", R"({"WARRIOR":false})"}) {
+        InAnotherProcess([bought] {
+            const Engine::Log::Capture log;
+            Preferences::DeleteAll();
+            StartOn(WithMember("BoughtJobs", bought));
+            EXPECT_TRUE(GameGlobal::islogin) << bought;
+            const HeroInfo& warrior = *PlayerDataManager::GetHeroInfo(JobType::WARRIOR);
+            EXPECT_EQ(std::tuple(warrior.m_Lv, warrior.m_Exp, warrior.m_ClearStageID), std::tuple(2, 150u, 0))
+                << bought;
+            EXPECT_TRUE(ServerData::SavesData().BoughtJobs.contains(JobType::WARRIOR)) << bought;
+        });
+    }
+    // Without progress the player has not bought anything yet.
+    Restart();
+    Preferences::DeleteAll();
+    StartOn(R"({"HeroesInfo":[{"m_JobT":0,"m_bEnable":true}],"BoughtJobs":null})");
+    EXPECT_FALSE(GameGlobal::islogin);
+    EXPECT_THAT(ServerData::SavesData().BoughtJobs, IsEmpty());
+}
+
 } // namespace

@@ -55,6 +55,30 @@ struct Reading {
     }
 };
 
+bool HasProgress(const HeroInfo& hero) {
+    return hero.m_Lv > 1 || hero.m_Exp > 0 || hero.m_WeaponAdditionalDamage > 0 || hero.m_UpgradesLeft > 0 ||
+           !hero.m_SkillUpgrades.empty() || std::ranges::any_of(hero.m_StageClearInfoList, &StageClearInfo::IsCleared);
+}
+
+/// A player whose heroes have won something has bought them, whatever became of the list: without it the game would
+/// take them for a new player and start them afresh.
+void KeepBoughtJobs(SavesQB& saves) {
+    if (!saves.BoughtJobs.empty() || !saves.HeroesInfo)
+        return;
+    for (const HeroInfo& hero : *saves.HeroesInfo)
+        if (HasProgress(hero) && std::ranges::count(PlayableJobs, hero.m_JobT) > 0)
+            saves.BoughtJobs[hero.m_JobT] = true;
+    if (saves.BoughtJobs.empty())
+        return;
+    if (std::ranges::count(PlayableJobs, saves.ActiveJob) > 0)
+        saves.BoughtJobs[saves.ActiveJob] = true;
+    std::vector<std::string_view> jobs;
+    for (const auto& [job, bought] : saves.BoughtJobs)
+        jobs.push_back(Engine::EnumName(job));
+    Log::Warning("The saved game names no bought hero, though its heroes have progress; it takes these as bought: {}",
+                 fmt::join(jobs, ", "));
+}
+
 } // namespace
 
 SavesQB& ServerData::SavesData() {
@@ -69,7 +93,9 @@ SavesQB ServerData::LoadSavedData() {
     const std::string text = StoredText(_saveKey);
     if (Preferences::WasDamaged())
         m_Damage = text.empty() ? Damage::StartedAnew : Damage::EarlierSaveUsed;
-    return ChooseCopy(text);
+    SavesQB saves = ChooseCopy(text);
+    KeepBoughtJobs(saves);
+    return saves;
 }
 
 SavesQB ServerData::ChooseCopy(const std::string& text) {
