@@ -4,6 +4,7 @@
 
 using namespace Quoril;
 using Engine::Preferences;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -22,6 +23,13 @@ std::string WithMember(std::string text, std::string_view member, std::string_vi
 
 std::string WithMember(std::string_view member, std::string_view value) {
     return WithMember(std::string(HandWrittenSave), member, value);
+}
+
+std::vector<bool> NormalClears(const HeroInfo& hero, int stages) {
+    std::vector<bool> cleared;
+    for (int id = 0; id < stages; ++id)
+        cleared.push_back(hero.m_StageClearInfoList[id].m_bNClear);
+    return cleared;
 }
 
 TEST_F(Profile, SavedNumbersAreReadWholeAndHeldWithinTheirRange) {
@@ -105,6 +113,40 @@ TEST_F(Profile, HeroesWithProgressKeepThePlayerWhoseBoughtJobsAreLost) {
     StartOn(R"({"HeroesInfo":[{"m_JobT":0,"m_bEnable":true}],"BoughtJobs":null})");
     EXPECT_FALSE(GameGlobal::islogin);
     EXPECT_THAT(ServerData::SavesData().BoughtJobs, IsEmpty());
+}
+
+TEST_F(Profile, ClearsWithoutTheirIdOrWithARepeatedOneKeepTheirStages) {
+    struct Case {
+        const char* clears;
+        std::vector<bool> cleared;
+        int stage;
+        StageRankT rank;
+    };
+    const Case cases[]{
+        {R"([{"m_bNClear":true,"m_NRankT":5},{"m_bNClear":true,"m_NRankT":3},{"m_bNClear":true,"m_NRankT":4}])",
+         {true, true, true, false},
+         2,
+         StageRankT::A},
+        {R"([{"m_ID":0,"m_bNClear":true,"m_NRankT":5},{"m_ID":1,"m_bNClear":true,"m_NRankT":3},)"
+         R"({"m_ID":1,"m_bNClear":true,"m_NRankT":4}])",
+         {true, true, true, false},
+         2,
+         StageRankT::A},
+        // Both name stage 1, which is also the place of the second: the better clear stands.
+        {R"([{"m_ID":1,"m_bNClear":true,"m_NRankT":2},{"m_ID":1,"m_bNClear":true,"m_NRankT":4}])",
+         {false, true, false, false},
+         1,
+         StageRankT::A},
+    };
+    for (const auto& [clears, cleared, stage, rank] : cases) {
+        InAnotherProcess([&, &clears = clears, &cleared = cleared, &stage = stage, &rank = rank] {
+            Preferences::DeleteAll();
+            StartOn(WithMember("m_StageClearInfoList", clears));
+            const HeroInfo& warrior = *PlayerDataManager::GetHeroInfo(JobType::WARRIOR);
+            EXPECT_EQ(NormalClears(warrior, 4), cleared) << clears;
+            EXPECT_EQ(warrior.m_StageClearInfoList[stage].m_NRankT, rank) << clears;
+        });
+    }
 }
 
 } // namespace

@@ -18,16 +18,51 @@ void Repair(int& value, int min, int max, const HeroInfo& hero, std::string_view
     value = sound;
 }
 
-/// Leaves one record for each stage, in the order of the ids, keeping what the old ones say.
+/// A clear that either record shows stands.
+void Merge(StageClearInfo& into, const StageClearInfo& other) {
+    if (other.m_bNClear && (!into.m_bNClear || other.m_NRankT > into.m_NRankT))
+        std::tie(into.m_bNClear, into.m_NRankT, into.m_NClearTime) =
+            std::tuple(true, other.m_NRankT, other.m_NClearTime);
+    if (other.m_bTClear && (!into.m_bTClear || other.m_TRankT > into.m_TRankT))
+        std::tie(into.m_bTClear, into.m_TRankT, into.m_TClearTime) =
+            std::tuple(true, other.m_TRankT, other.m_TClearTime);
+}
+
+/// Leaves one record for each stage, in the order of the ids, keeping what the old ones say. A record goes to the stage
+/// that it names; one that names none of its own, such as one without an id, goes to the stage of its place in the
+/// list.
 void FitStages(HeroInfo& hero) {
-    std::vector<StageClearInfo> stages;
-    for (int id = 0; id < FileManager::GetNumStageData(); ++id) {
-        const auto saved = std::ranges::find(hero.m_StageClearInfoList, id, &StageClearInfo::m_ID);
-        stages.push_back(saved == hero.m_StageClearInfoList.end() ? StageClearInfo{.m_ID = id} : *saved);
-        if (const LevelsStruct* row = FileManager::FindStageDataFromId(id))
-            stages.back().ChapterId = row->Chapter;
+    const int count = FileManager::GetNumStageData();
+    std::vector<std::optional<StageClearInfo>> stages(count);
+    std::vector<const StageClearInfo*> homeless;
+    const std::vector<StageClearInfo>& saved = hero.m_StageClearInfoList;
+    for (const StageClearInfo& stage : saved) {
+        if (stage.m_ID >= 0 && stage.m_ID < count && !stages[stage.m_ID])
+            stages[stage.m_ID] = stage;
+        else
+            homeless.push_back(&stage);
     }
-    hero.m_StageClearInfoList = std::move(stages);
+    for (const StageClearInfo* stage : homeless) {
+        const auto place = stage - saved.data();
+        if (place < count && !stages[place]) {
+            Log::Warning("A saved clear of {} names stage {}; it goes to stage {}", Engine::EnumName(hero.m_JobT),
+                         stage->m_ID, place);
+            stages[place] = *stage;
+        } else if (stage->m_ID >= 0 && stage->m_ID < count) {
+            Merge(*stages[stage->m_ID], *stage);
+        } else {
+            Log::Warning("A saved clear of {} names stage {}, which is not there", Engine::EnumName(hero.m_JobT),
+                         stage->m_ID);
+        }
+    }
+    std::vector<StageClearInfo> fitted;
+    for (int id = 0; id < count; ++id) {
+        fitted.push_back(stages[id].value_or(StageClearInfo{}));
+        fitted.back().m_ID = id;
+        if (const LevelsStruct* row = FileManager::FindStageDataFromId(id))
+            fitted.back().ChapterId = row->Chapter;
+    }
+    hero.m_StageClearInfoList = std::move(fitted);
 }
 
 void FitSkills(HeroInfo& hero) {
