@@ -27,6 +27,7 @@ TEST_F(Profile, NewProfileIsReadBackEqualByASecondProcess) {
         PlayerDataManager::UnlockSkill();
         EXPECT_TRUE(PlayerDataManager::SetStageClear(JobType::ARCHER, 0, StageClearT::Normal, StageRankT::A, 73.3f));
         EXPECT_FALSE(PlayerDataManager::SetStageClear(JobType::ARCHER, 0, StageClearT::TIMEATTACK, StageRankT::D, 9));
+        PlayerDataManager::SetClearStageID(JobType::ARCHER, 0);
         std::ofstream(expected) << ServerData::SavesData().ToJson();
     });
     Restart();
@@ -57,7 +58,7 @@ TEST_F(Profile, SaveThatDoesNotFitIsRepairedKeepingWhatIsSound) {
     EXPECT_EQ(ServerData::SavesData().RewardStreak, 0);
     EXPECT_EQ(PlayerDataManager::m_ActiveJobT, JobType::ARCHER);
     const HeroInfo& hero = PlayerDataManager::ActiveHero();
-    EXPECT_EQ(std::tuple(hero.m_Lv, hero.m_Exp, hero.m_Equip[0]), std::tuple(60, 77u, 7));
+    EXPECT_EQ(std::tuple(hero.m_Lv, hero.m_Exp, hero.m_Equip[0]), std::tuple(1, 77u, 7));
     EXPECT_EQ(std::ssize(hero.m_StageClearInfoList), FileManager::GetNumStageData());
     EXPECT_THAT(Slots(JobType::WARRIOR), ElementsAre(10001, 0, 0, 0));
     EXPECT_GT(log.Count("repaired"), 0);
@@ -66,16 +67,16 @@ TEST_F(Profile, SaveThatDoesNotFitIsRepairedKeepingWhatIsSound) {
 
 TEST_F(Profile, ProgressStaysWithItsJobWhereverTheRecordLies) {
     const Engine::Log::Capture log;
-    const std::pair<const char*, std::array<int, 3>> cases[]{
-        {R"([{"m_JobT":2,"m_Lv":30},{"m_JobT":0,"m_Lv":10}])", {10, 1, 30}},
-        {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":3,"m_Lv":20},{"m_Lv":30}])", {10, 20, 30}},
-        {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":0,"m_Lv":20}])", {10, 20, 1}},
+    const std::pair<const char*, std::array<std::uint64_t, 3>> cases[]{
+        {R"([{"m_JobT":2,"m_Exp":30},{"m_JobT":0,"m_Exp":10}])", {10, 0, 30}},
+        {R"([{"m_JobT":0,"m_Exp":10},{"m_JobT":3,"m_Exp":20},{"m_Exp":30}])", {10, 20, 30}},
+        {R"([{"m_JobT":0,"m_Exp":10},{"m_JobT":0,"m_Exp":20}])", {10, 20, 0}},
     };
-    for (const auto& [heroes, levels] : cases) {
-        InAnotherProcess([&, &heroes = heroes, &levels = levels] {
+    for (const auto& [heroes, exps] : cases) {
+        InAnotherProcess([&, &heroes = heroes, &exps = exps] {
             StartOn(fmt::format(R"({{"BoughtJobs":{{"WARRIOR":true}},"HeroesInfo":{}}})", heroes));
             for (const JobType job : PlayableJobs)
-                EXPECT_EQ(PlayerDataManager::GetHeroInfo(job)->m_Lv, levels[Index(job)]) << heroes;
+                EXPECT_EQ(PlayerDataManager::GetHeroInfo(job)->m_Exp, exps[Index(job)]) << heroes;
         });
     }
 }

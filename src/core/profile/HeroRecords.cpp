@@ -1,6 +1,7 @@
 #include "core/profile/HeroRecords.h"
 
 #include "core/Common.h"
+#include "core/CommonHelper.h"
 #include "data/FileManager.h"
 
 namespace Quoril {
@@ -65,6 +66,28 @@ void FitStages(HeroInfo& hero) {
     hero.m_StageClearInfoList = std::move(fitted);
 }
 
+/// The level is what the experience has earned: a level-up that was saved without its experience did not happen.
+void FitLevel(HeroInfo& hero) {
+    const int earned = CommonHelper::LevelOfExperience(hero.m_Exp);
+    if (hero.m_Lv != earned)
+        Log::Warning("The saved level of {} is {}, but its experience {} makes it {}", Engine::EnumName(hero.m_JobT),
+                     hero.m_Lv, hero.m_Exp, earned);
+    hero.m_Lv = earned;
+    Repair(hero.m_Lv, 1, Ch_basicstat_tblStructDataSet::Instance().Count(), hero, "level");
+}
+
+/// The highest stage cleared is the one that the clears show.
+void FitClearedStage(HeroInfo& hero) {
+    int highest = -1;
+    for (const StageClearInfo& stage : hero.m_StageClearInfoList)
+        if (stage.IsCleared())
+            highest = stage.m_ID;
+    if (hero.m_ClearStageID != highest)
+        Log::Warning("The saved clears of {} end at stage {}, not at stage {}", Engine::EnumName(hero.m_JobT), highest,
+                     hero.m_ClearStageID);
+    hero.m_ClearStageID = highest;
+}
+
 void FitSkills(HeroInfo& hero) {
     for (int index = 0; index < FileManager::GetNumSkillTreeJobFromId(hero.m_JobT); ++index) {
         const SkillTreeJobData& row = *FileManager::FindSkillTreeJobFromNum(hero.m_JobT, index);
@@ -83,9 +106,9 @@ int DefaultSkill(JobType job, int slot) { return FirstSkill.at(Index(job)) + Ski
 
 HeroInfo NewHeroRecord(JobType job) {
     HeroInfo hero{.m_JobT = job};
+    for (int id = 0; id <= hero.m_ClearStageID; ++id)
+        hero.m_StageClearInfoList.push_back({.m_bNClear = true, .m_ID = id});
     FitHeroRecord(hero, job);
-    for (StageClearInfo& stage : hero.m_StageClearInfoList)
-        stage.m_bNClear = stage.m_ID <= hero.m_ClearStageID;
     for (int slot = 0; slot < std::ssize(hero.m_SkillSlotInfo); ++slot)
         hero.m_SkillSlotInfo[slot] = {DefaultSkill(job, slot), 1};
     return hero;
@@ -95,12 +118,12 @@ void FitHeroRecord(HeroInfo& hero, JobType job) {
     if (std::exchange(hero.m_JobT, job) != job)
         Log::Warning("The saved record of {} names another job", Engine::EnumName(job));
     constexpr int Unlimited = std::numeric_limits<int>::max();
-    Repair(hero.m_Lv, 1, Ch_basicstat_tblStructDataSet::Instance().Count(), hero, "level");
-    Repair(hero.m_ClearStageID, -1, FileManager::GetNumStageData() - 1, hero, "cleared stage");
+    FitLevel(hero);
     Repair(hero.m_UpgradesLeft, 0, Unlimited, hero, "number of upgrades left");
     for (auto& [skill, count] : hero.m_SkillUpgrades)
         Repair(count, 0, Unlimited, hero, "number of upgrades");
     FitStages(hero);
+    FitClearedStage(hero);
     FitSkills(hero);
 }
 
