@@ -149,9 +149,9 @@ TEST_F(Profile, ClearsWithoutTheirIdOrWithARepeatedOneKeepTheirStages) {
     }
 }
 
-TEST_F(Profile, AStartMakesLevelsFollowExperienceAndClearedStagesFollowClears) {
+TEST_F(Profile, AStartLeavesARecordThatAgreesWithItself) {
     const Engine::Log::Capture log;
-    StartOn(R"({"BoughtJobs":{"WARRIOR":true},"HeroesInfo":[
+    StartOn(R"({"BoughtJobs":{"WARRIOR":true,"ASSASSIN":true},"HeroesInfo":[
         {"m_JobT":0,"m_Lv":3,"m_Exp":197,"m_ClearStageID":5,"m_StageClearInfoList":[{"m_ID":0,"m_bNClear":true}]},
         {"m_JobT":1,"m_Lv":1,"m_Exp":250,"m_ClearStageID":-1,"m_StageClearInfoList":[{"m_ID":0,"m_bNClear":true},
             {"m_ID":1,"m_bTClear":true}]},
@@ -160,6 +160,7 @@ TEST_F(Profile, AStartMakesLevelsFollowExperienceAndClearedStagesFollowClears) {
     for (const JobType job : PlayableJobs)
         heroes.emplace_back(PlayerDataManager::GetHeroInfo(job)->m_Lv, PlayerDataManager::GetClearStageID(job));
     EXPECT_THAT(heroes, ElementsAre(std::pair(2, 0), std::pair(3, 1), std::pair(60, -1)));
+    EXPECT_THAT(ServerData::SavesData().BoughtJobs, ElementsAre(std::pair(JobType::WARRIOR, true)));
 }
 
 } // namespace
