@@ -1,10 +1,15 @@
 #include "core/Profile.h"
 
+#include "app/ComponentTypes.h"
+#include "core/profile/SavesCheck.h"
+
 #include <cstring>
 
 using namespace Quoril;
 using Engine::Preferences;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -161,6 +166,39 @@ TEST_F(Profile, AStartLeavesARecordThatAgreesWithItself) {
         heroes.emplace_back(PlayerDataManager::GetHeroInfo(job)->m_Lv, PlayerDataManager::GetClearStageID(job));
     EXPECT_THAT(heroes, ElementsAre(std::pair(2, 0), std::pair(3, 1), std::pair(60, -1)));
     EXPECT_THAT(ServerData::SavesData().BoughtJobs, ElementsAre(std::pair(JobType::WARRIOR, true)));
+    EXPECT_THAT(FindSavesFaults(ServerData::SavesData()), IsEmpty());
+}
+
+TEST_F(Profile, TheSaveCheckNamesEachBrokenRule) {
+    RegisterComponentTypes();
+    Spawn(R"({"template": "Lobby/PossibleItems"})");
+    StartOn(HandWrittenSave);
+    const SavesQB sound = ServerData::SavesData();
+    ASSERT_THAT(FindSavesFaults(sound), IsEmpty());
+    const auto warrior = [](SavesQB& saves) -> HeroInfo& { return saves.HeroesInfo->front(); };
+    const std::pair<const char*, std::function<void(SavesQB&)>> breaks[]{
+        {"Gold is -1", [](SavesQB& saves) { saves.Gold = -1; }},
+        {"SpinsCount is -2", [](SavesQB& saves) { saves.SpinsCount = -2; }},
+        {"WARRIOR is at level 3, though its experience of 150", [&](SavesQB& saves) { warrior(saves).m_Lv = 3; }},
+        {"ARCHER has 0 hero records",
+         [](SavesQB& saves) {
+             saves.HeroesInfo->pop_back();
+             saves.HeroesInfo->pop_back();
+         }},
+        {"ASSASSIN is bought but has no hero", [](SavesQB& saves) { saves.BoughtJobs[JobType::ASSASSIN] = true; }},
+        {"holds item 99", [](SavesQB& saves) { saves.SavedInventorySlots->front().ItemDataIndex = 99; }},
+        {"The count of item 3 is -9", [](SavesQB& saves) { saves.SavedInventorySlots->front().Count = -9; }},
+        {"cleared up to stage 0, but its clears end at stage 4",
+         [&](SavesQB& saves) { warrior(saves).m_StageClearInfoList[4].m_bTClear = true; }},
+        {"clear record 1 of WARRIOR is that of stage 7",
+         [&](SavesQB& saves) { warrior(saves).m_StageClearInfoList[1].m_ID = 7; }},
+        {"WARRIOR has 5 clear records", [&](SavesQB& saves) { warrior(saves).m_StageClearInfoList.resize(5); }},
+    };
+    for (const auto& [fault, breaking] : breaks) {
+        SavesQB broken = sound;
+        breaking(broken);
+        EXPECT_THAT(FindSavesFaults(broken), Contains(HasSubstr(fault))) << fault;
+    }
 }
 
 } // namespace
