@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Breaks the running game on purpose and checks that it holds: kills at random moments, a full disk, a read-only
-# data directory, a damaged preference file, a second copy, a start that fails in front of a display, the window
-# resized, minimised and closed in a battle, SIGTERM, and a long run of the monkey under the sanitizers. Each drill says what held; the exit status is non-zero if
-# anything did not.
+# data directory, a damaged preference file, a second copy, a start that fails in front of a display, a few hundred
+# edited saves, the window resized, minimised and closed in a battle, SIGTERM, and a long run of the monkey under the
+# sanitizers. Each drill says what held; the exit status is non-zero if anything did not.
 #
 #   scripts/drills.sh [--kills N] [--monkey-frames N] [--seeds N] [DRILL...]
 #
-# Drills: kills full readonly damaged second box window monkey (all unless named). The mounts need root; without it a
-# limit on file sizes stands in for the full disk and permissions for the read-only directory.
+# Drills: kills full readonly damaged second box saves window monkey (all unless named). The mounts need root; without
+# it a limit on file sizes stands in for the full disk and permissions for the read-only directory.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -21,12 +21,12 @@ while (($#)); do
     --kills) kills=$2 && shift ;;
     --monkey-frames) monkey_frames=$2 && shift ;;
     --seeds) seeds=$2 && shift ;;
-    kills | full | readonly | damaged | second | box | window | monkey) drills+=("$1") ;;
+    kills | full | readonly | damaged | second | box | saves | window | monkey) drills+=("$1") ;;
     *) fail "unknown drill or option: $1" ;;
     esac
     shift
 done
-((${#drills[@]})) || drills=(kills full readonly damaged second box window monkey)
+((${#drills[@]})) || drills=(kills full readonly damaged second box saves window monkey)
 
 playtest=$PWD/build/release/quoril-playtest
 game=$PWD/build/release/quoril
@@ -268,6 +268,146 @@ drill_second() {
     check kill -KILL "$pid" -- "the first copy played on"
     wait "$pid" 2>/dev/null
     check test "$(saved_stages "$dir")" -ge "$won" -a "$won" -gt "$saved" -- "and kept what it won: stage $won"
+    echo "    took $(seconds_since "$begin") s"
+}
+
+# The progress in a preference file, a line for each part: gold, the inventory, and each hero's level, experience and
+# number of cleared stages. Nothing for what is no file.
+progress() {
+    [[ -f $1 ]] && jq -r '.SavesData | fromjson | "gold \(.Gold)", "slots \([.SavedInventorySlots[]? | "\(.ItemDataIndex)x\(.Count)"])",
+        (.HeroesInfo[] | "hero\(.m_JobT).level \(.m_Lv)", "hero\(.m_JobT).exp \(.m_Exp)",
+            "hero\(.m_JobT).clears \([.m_StageClearInfoList[] | select(.m_bNClear or .m_bTClear)] | length)")' \
+        "$1" 2>/dev/null
+}
+
+# The parts of the progress that the member at a path holds, so that an edit of it may change them: reached PATH. The
+# heroes' records come in the order of their jobs.
+reached() {
+    local hero=${1:14:1}
+    case $1 in
+    '["Gold"]') echo gold ;;
+    '["SavedInventorySlots"'*) echo slots ;;
+    '["HeroesInfo"]') echo hero ;;
+    '["HeroesInfo",'?']') echo "hero$hero." ;;
+    '["HeroesInfo",'?',"m_Exp"]') echo "hero$hero.exp hero$hero.level" ;;
+    '["HeroesInfo",'?',"m_StageClearInfoList"'*) echo "hero$hero.clears" ;;
+    esac
+}
+
+# Whether the progress of the file after a start holds each part of the expected one that the edit did not reach:
+# kept AFTER EXPECTED [PART...]
+kept() {
+    local after=$'\n'$1$'\n' expected=$2 name value part
+    shift 2
+    while read -r name value; do
+        for part; do [[ $name == "$part"* ]] && continue 2; done
+        [[ $after == *$'\n'"$name $value"$'\n'* ]] || return 1
+    done <<<"$expected"
+}
+
+drill_saves() {
+    say "Saves: a few hundred edited saves, each started once"
+    install_missing jq
+    prepare_base
+    local begin=$SECONDS cases=$work/saves dir name path value kind deep long
+    deep=$(printf '%*s' 100000 '' | tr ' ' '[')$(printf '%*s' 100000 '' | tr ' ' ']')
+    long=\"$(printf '%*s' 10000 '' | tr ' ' 'x')\"
+    mkdir -p "$cases"
+    # Each case is a directory with the files to start on and a line saying what the start must keep.
+    prepare() {
+        dir=$cases/$1 && mkdir -p "$dir" && cp "$base"/preferences.json* "$dir" && echo "$2" >"$dir/expect"
+    }
+    # A deep nesting is put in by hand: jq refuses to read it.
+    nest() { local text && text=$(<"$1") && printf '%s' "${text/"$2"/$deep}" >"$1"; }
+    # Every member, and the first element of every list, in turn replaced by each kind of value. One jq reads the save
+    # once and writes a line for each case: its name, what it edits, and the edited preference file.
+    jq -r --argjson long "$long" '. as $prefs | (.SavesData | fromjson) as $record
+        | [$record | paths | select(all(.[]; type == "string" or . == 0))] | to_entries[] | .key as $n | .value as $path
+        | ($record | getpath($path)) as $old
+        | ($old | if type == "number" then true elif type == "array" then {} elif type == "object" then []
+            elif type == "string" then 7 else 1 end) as $other
+        | (["type", $other], ["null", null], ["huge", 1e300], ["negative", -1], ["long", $long],
+            ["deep", "@@deep@@"]) as [$kind, $value]
+        | "member-\($n)-\($kind)\tmember \($path | tojson) \($kind)\t\($prefs
+            | .SavesData = ($record | setpath($path; $value) | tojson) | tojson)"' \
+        "$base/preferences.json" >"$cases.txt"
+    local expect
+    while IFS=$'\t' read -r name expect; do prepare "$name" "$expect"; done < <(cut -f 1,2 "$cases.txt")
+    awk -F '\t' -v cases="$cases" '{ file = cases "/" $1 "/preferences.json"; print $3 >file; close(file) }' \
+        "$cases.txt"
+    for dir in "$cases"/member-*-deep; do nest "$dir/preferences.json" '\"@@deep@@\"'; done
+    # The preference that holds the record, replaced whole.
+    for kind in removed number null object record long deep; do
+        name=preference-$kind
+        prepare "$name" "preference $kind"
+        case $kind in
+        removed) value='del(.SavesData)' ;;
+        number) value='.SavesData = 5' ;;
+        null) value='.SavesData = null' ;;
+        object) value='.SavesData = {}' ;;
+        record) value='.SavesData |= fromjson' ;;
+        long) value=".SavesData = $long" ;;
+        deep) value='.SavesData = "@@deep@@"' ;;
+        esac
+        jq -c "$value" "$base/preferences.json" >"$cases/$name/preferences.json"
+        [[ $kind != deep ]] || nest "$cases/$name/preferences.json" '"@@deep@@"'
+    done
+    # The whole file cut, zeroed or a FIFO; the backup may then stand in for it.
+    local size
+    size=$(stat -c %s "$base/preferences.json")
+    for kind in cut-0 cut-1 "cut-$((size / 2))" "cut-$((size - 2))" zeroed fifo; do
+        name=file-$kind
+        prepare "$name" "file $kind"
+        case $kind in
+        cut-*) truncate -s "${kind#cut-}" "$cases/$name/preferences.json" ;;
+        zeroed) head -c "$size" /dev/zero >"$cases/$name/preferences.json" ;;
+        fifo) rm "$cases/$name/preferences.json" && mkfifo "$cases/$name/preferences.json" ;;
+        esac
+    done
+
+    # Two at a time; a start that takes 10 s hangs.
+    local running=0
+    for dir in "$cases"/*/; do
+        (
+            timeout -k 5 10 "$playtest" campaign --job warrior --stages 0 --data-dir "$dir" >"$dir/out.txt" 2>&1
+            echo $? >"$dir/rc"
+            progress "$dir/preferences.json" >"$dir/after"
+        ) &
+        if ((++running >= 2)); then
+            wait -n
+            ((running--))
+        fi
+    done
+    wait
+
+    local expected backup held=0 total=0 rc after what
+    expected=$(progress "$base/preferences.json")
+    backup=$(progress "$base/preferences.json.bak")
+    for dir in "$cases"/*/; do
+        ((++total))
+        rc=$(<"$dir/rc")
+        read -r what path kind <"$dir/expect"
+        after=$(<"$dir/after")
+        local why=
+        if ((rc == 124 || rc == 137)); then
+            why="hung"
+        elif ((rc > 128)); then
+            why="died of signal $((rc - 128))"
+        elif ((rc != 0)); then
+            why="ended with $rc: $(grep -m2 -E 'error|rror:' "$dir/out.txt" | tr '\n' ' ' | cut -c1-200)"
+        elif [[ $what == member ]] && ! kept "$after" "$expected" $(reached "$path"); then
+            why="lost progress: $(diff <(echo "$expected") <(echo "$after") | grep '^>' | tr '\n' ' ' | cut -c1-200)"
+        elif [[ $what != member ]] && ! kept "$after" "$expected" && ! kept "$after" "$backup"; then
+            why="lost progress: $(diff <(echo "$expected") <(echo "$after") | grep '^>' | tr '\n' ' ' | cut -c1-200)"
+        fi
+        if [[ -z $why ]]; then
+            ((++held))
+        else
+            failed "$what $path $kind: $why"
+        fi
+    done
+    check test "$held" = "$total" -- \
+        "$held of $total starts on edited saves kept the progress of the save or of its last good copy"
     echo "    took $(seconds_since "$begin") s"
 }
 

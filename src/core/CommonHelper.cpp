@@ -90,6 +90,13 @@ bool HeroLevelUpCheck(int& curLv, std::uint64_t acumExp) {
     return earned;
 }
 
+int LevelOfExperience(std::uint64_t exp) {
+    int level = 1;
+    while (HeroLevelUpCheck(level, exp)) {
+    }
+    return level;
+}
+
 float GetValueForLvUpHero(int curLv, std::uint64_t acumExp) {
     const int needed = GetLevelXP(curLv + 1);
     return needed > 0 ? static_cast<float>(GetDeltaExp(curLv, acumExp)) / static_cast<float>(needed) : 1;

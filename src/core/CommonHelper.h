@@ -17,6 +17,8 @@ void StageAllOpenClose(bool bOpen);
 /// Raises `curLv` by one if the experience has earned it.
 bool HeroLevelUpCheck(int& curLv, std::uint64_t acumExp);
 bool IsTopLevel(int level);
+/// The level that so much experience has earned, as the level-ups of battles count it.
+int LevelOfExperience(std::uint64_t exp);
 /// The filled fraction of the level bar; 1 at the top level.
 float GetValueForLvUpHero(int curLv, std::uint64_t acumExp);
 /// The experience gained inside the level; 0 at the top level.

@@ -12,6 +12,7 @@
 #include "core/profile/PlayerDataManager.h"
 #include "core/profile/ServerData.h"
 #include "core/text/TextId.h"
+#include "core/util/Numbers.h"
 #include "data/FileManager.h"
 #include "hud/UIHelper.h"
 #include "lobby/items/Inventory.h"
@@ -115,7 +116,8 @@ StageRankT BattleManager::CalcRank() {
 }
 
 std::uint64_t BattleManager::GetAcumExp() {
-    return PlayerDataManager::ActiveHero().m_Exp + (m_GainExpInBattle - m_BankedExp);
+    const auto gained = static_cast<std::uint64_t>(std::max(m_GainExpInBattle - m_BankedExp, 0));
+    return SaturatingAdd(PlayerDataManager::ActiveHero().m_Exp, gained);
 }
 
 int BattleManager::GetAcumGold() { return ProfileGoldPlus(m_GainGoldInBattle - m_BankedGold); }

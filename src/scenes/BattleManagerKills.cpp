@@ -11,6 +11,7 @@
 #include "core/defines/SoundDefine.h"
 #include "core/logging/DebugLog.h"
 #include "core/profile/PlayerDataManager.h"
+#include "core/util/Numbers.h"
 #include "data/FileManager.h"
 #include "data/sets/MonsterSets.h"
 #include "data/sets/TuningSets.h"
@@ -160,7 +161,8 @@ int BattleManager::PayTheRest(int& exp) {
 void BattleManager::BankInOpenWorld(int gold, int exp) {
     m_BankedGold += gold;
     m_BankedExp += exp;
-    PlayerDataManager::ActiveHero().m_Exp += exp;
+    std::uint64_t& total = PlayerDataManager::ActiveHero().m_Exp;
+    total = SaturatingAdd(total, static_cast<std::uint64_t>(std::max(exp, 0)));
     PlayerDataManager::AddGold(gold);
     PlayerDataManager::SaveHeroes();
 }

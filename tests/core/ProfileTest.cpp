@@ -1,15 +1,9 @@
+#include "core/Profile.h"
+
 #include "core/CommonHelper.h"
-#include "core/GameGlobal.h"
-#include "core/SPlayerPrefs.h"
-#include "core/profile/PlayerDataManager.h"
-#include "core/profile/ServerData.h"
-#include "data/FileManager.h"
-#include "engine/storage/Preferences.h"
-#include "support/EngineTest.h"
 #include "support/Mutation.h"
 
 #include <fstream>
-#include <sys/wait.h>
 
 using namespace Quoril;
 using Engine::Preferences;
@@ -17,55 +11,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-constexpr std::string_view HandWrittenSave =
-    R"({"idSave":0,"isFirstSession":true,"language":"ru","promptDone":false,"HeroesInfo":[{"m_bEnable":true,)"
-    R"("m_ClearStageID":0,"m_CostumeEquip":[0,0,0,0,0,0],"m_Equip":[0,1,0,2,3,4,0,0,0],"m_Exp":150,"m_JobT":0,)"
-    R"("m_WeaponAdditionalDamage":2.1,"m_UpgradesLeft":1,"m_PvpExp":0,"m_PvpLv":1,"m_SkillUpgrades":{"10001":2},)"
-    R"("m_SkillInfoList":[{"m_Id":10001,"m_Lv":1}],"m_SkillSlotInfo":[{"m_Id":10001,"m_Lv":1},{"m_Id":0,"m_Lv":0},)"
-    R"({"m_Id":0,"m_Lv":0},{"m_Id":0,"m_Lv":0}],"m_StageClearInfoList":[{"m_bNClear":true,"m_bTClear":false,"m_ID":0,)"
-    R"("m_NClearTime":61.5,"m_TClearTime":0.0,"ChapterId":1,"m_NRankT":5,"m_TRankT":0}],"m_Lv":2}],"Gold":70,"Ruby":0,)"
-    R"("FSPoint":0,"ActiveJob":0,"SavedInventorySlots":[{"ItemDataIndex":3,"Count":9}],"BoughtJobs":{"WARRIOR":true},)"
-    R"("RewardStreak":1,"RewardLastClaimTime":null,"SpinsCount":3,"OpenedBoxes":[4],"ShowedTips":{"04_PushMap":true}})";
-
-struct Profile : EngineTest {
-    /// What the start-up does, on the store as it is.
-    static void Start() {
-        SPlayerPrefs::InitKeys();
-        FileManager::init();
-        FileManager::InitBundle();
-        GameGlobal::islogin = !ServerData::SavesData().BoughtJobs.empty();
-        PlayerDataManager::Init();
-    }
-
-    static void StartOn(std::string_view save) {
-        Preferences::SetString("SavesData", save);
-        Start();
-    }
-
-    /// The profile is built once in a process, so each further one needs a process of its own.
-    void InAnotherProcess(const std::function<void()>& body) {
-        m_Runtime.reset();
-        if (const pid_t child = fork()) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            EXPECT_EQ(status, 0);
-            return;
-        }
-        Restart();
-        body();
-        m_Runtime.reset();
-        std::fflush(stdout);
-        _exit(HasFailure() ? 1 : 0);
-    }
-
-    static std::vector<int> Slots(JobType job) {
-        std::vector<int> ids;
-        for (const SkillInfo& slot : PlayerDataManager::GetHeroInfo(job)->m_SkillSlotInfo)
-            ids.push_back(slot.m_Id);
-        return ids;
-    }
-};
 
 TEST_F(Profile, NewProfileIsReadBackEqualByASecondProcess) {
     const std::filesystem::path expected = m_Folder.Path() / "expected";
@@ -82,6 +27,7 @@ TEST_F(Profile, NewProfileIsReadBackEqualByASecondProcess) {
         PlayerDataManager::UnlockSkill();
         EXPECT_TRUE(PlayerDataManager::SetStageClear(JobType::ARCHER, 0, StageClearT::Normal, StageRankT::A, 73.3f));
         EXPECT_FALSE(PlayerDataManager::SetStageClear(JobType::ARCHER, 0, StageClearT::TIMEATTACK, StageRankT::D, 9));
+        PlayerDataManager::SetClearStageID(JobType::ARCHER, 0);
         std::ofstream(expected) << ServerData::SavesData().ToJson();
     });
     Restart();
@@ -112,7 +58,7 @@ TEST_F(Profile, SaveThatDoesNotFitIsRepairedKeepingWhatIsSound) {
     EXPECT_EQ(ServerData::SavesData().RewardStreak, 0);
     EXPECT_EQ(PlayerDataManager::m_ActiveJobT, JobType::ARCHER);
     const HeroInfo& hero = PlayerDataManager::ActiveHero();
-    EXPECT_EQ(std::tuple(hero.m_Lv, hero.m_Exp, hero.m_Equip[0]), std::tuple(60, 77u, 7));
+    EXPECT_EQ(std::tuple(hero.m_Lv, hero.m_Exp, hero.m_Equip[0]), std::tuple(1, 77u, 7));
     EXPECT_EQ(std::ssize(hero.m_StageClearInfoList), FileManager::GetNumStageData());
     EXPECT_THAT(Slots(JobType::WARRIOR), ElementsAre(10001, 0, 0, 0));
     EXPECT_GT(log.Count("repaired"), 0);
@@ -121,16 +67,16 @@ TEST_F(Profile, SaveThatDoesNotFitIsRepairedKeepingWhatIsSound) {
 
 TEST_F(Profile, ProgressStaysWithItsJobWhereverTheRecordLies) {
     const Engine::Log::Capture log;
-    const std::pair<const char*, std::array<int, 3>> cases[]{
-        {R"([{"m_JobT":2,"m_Lv":30},{"m_JobT":0,"m_Lv":10}])", {10, 1, 30}},
-        {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":3,"m_Lv":20},{"m_Lv":30}])", {10, 20, 30}},
-        {R"([{"m_JobT":0,"m_Lv":10},{"m_JobT":0,"m_Lv":20}])", {10, 20, 1}},
+    const std::pair<const char*, std::array<std::uint64_t, 3>> cases[]{
+        {R"([{"m_JobT":2,"m_Exp":30},{"m_JobT":0,"m_Exp":10}])", {10, 0, 30}},
+        {R"([{"m_JobT":0,"m_Exp":10},{"m_JobT":3,"m_Exp":20},{"m_Exp":30}])", {10, 20, 30}},
+        {R"([{"m_JobT":0,"m_Exp":10},{"m_JobT":0,"m_Exp":20}])", {10, 20, 0}},
     };
-    for (const auto& [heroes, levels] : cases) {
-        InAnotherProcess([&, &heroes = heroes, &levels = levels] {
+    for (const auto& [heroes, exps] : cases) {
+        InAnotherProcess([&, &heroes = heroes, &exps = exps] {
             StartOn(fmt::format(R"({{"BoughtJobs":{{"WARRIOR":true}},"HeroesInfo":{}}})", heroes));
             for (const JobType job : PlayableJobs)
-                EXPECT_EQ(PlayerDataManager::GetHeroInfo(job)->m_Lv, levels[Index(job)]) << heroes;
+                EXPECT_EQ(PlayerDataManager::GetHeroInfo(job)->m_Exp, exps[Index(job)]) << heroes;
         });
     }
 }

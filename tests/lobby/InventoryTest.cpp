@@ -49,6 +49,7 @@ TEST_F(Items, ASavedSlotThatMakesNoSenseIsSkipped) {
     EXPECT_EQ(Inventory::Instance().SlotCount(), 1);
     EXPECT_EQ(Inventory::Instance().GetItem(0), Item(4));
     EXPECT_EQ(log.Lines(Log::Level::Warning).size(), 3u);
+    EXPECT_EQ(ServerData::SavesData().SavedInventorySlots, (Slots{{4, 2}}));
 }
 
 using SkillUpgrades = GameTest;

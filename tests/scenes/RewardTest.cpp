@@ -169,6 +169,19 @@ TEST_F(Rewards, GivingUpKeepsTheGainsOnceAndRetryingLosesThem) {
     EXPECT_EQ(save.SpinsCount, before.SpinsCount);
 }
 
+TEST_F(Rewards, ExperienceStopsAtTheLargestValue) {
+    constexpr std::uint64_t Most = std::numeric_limits<std::uint64_t>::max();
+    Playtest::Boot(Play());
+    PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_Exp = Most - 10;
+    Start(100, 50);
+    Kill(MonGrade::BOSS);
+    EXPECT_EQ(BattleManager::GetAcumExp(), Most);
+    GameSceneManager::StageClear();
+    const SavesQB save = SaveOnDisk();
+    EXPECT_EQ(Warrior(save).m_Exp, Most);
+    EXPECT_TRUE(CommonHelper::IsTopLevel(Warrior(save).m_Lv));
+}
+
 TEST_F(Rewards, LootNeedsBothAChanceAndAnItem) {
     Start(100, 10);
     // A boss always drops a crystal.

@@ -56,6 +56,14 @@ TEST_F(Road, AnActiveJobWithoutARecordGivesWayToABoughtOne) {
     EXPECT_EQ(PlayerDataManager::GetActiveJobT(), JobType::ARCHER);
 }
 
+TEST_F(Road, ASlotThatNamesNoItemLeavesTheSaveAtTheStart) {
+    const std::vector<SlotStateSave> slots{{99, 1}, {2, 3}};
+    StoreSave(SavesQB{.SavedInventorySlots = slots, .BoughtJobs = {{JobType::WARRIOR, true}}}.ToJson());
+    Play().WaitForScene(Keys::LobbyScene);
+    const std::optional<SavesQB> stored = SavesQB::FromJson(Engine::Preferences::GetString(ServerData::_saveKey));
+    EXPECT_EQ(stored->SavedInventorySlots, std::vector<SlotStateSave>{slots.back()});
+}
+
 TEST_F(Road, ADamagedSaveIsReported) {
     StoreSave("{ \"Gold\": 12");
     const Log::Capture log;

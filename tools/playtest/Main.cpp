@@ -2,6 +2,8 @@
 /// command did what was asked and the game logged no error.
 
 #include "app/CommandLine.h"
+#include "core/profile/PlayerDataManager.h"
+#include "core/profile/SavesCheck.h"
 #include "engine/base/Failure.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataDirectory.h"
@@ -66,10 +68,16 @@ private:
         return *m_Parser.add_subcommand(name, description)->callback([this, command] { m_Chosen = command; });
     }
 
+    /// After the start and after each battle, as after every change of scene, the saved game keeps its rules.
     Player& StartGame() {
         if (m_Options.runtime.dataDirectory.empty())
             m_Options.runtime.dataDirectory = m_Scratch.emplace().Path();
-        return m_Player.emplace(m_Options.runtime, m_FramesPerSecond);
+        Player& player = m_Player.emplace(m_Options.runtime, m_FramesPerSecond);
+        Engine::Scenes::Loaded().Subscribe([](std::string_view) {
+            if (Quoril::PlayerDataManager::m_bInit)
+                Quoril::CheckStoredSaves();
+        });
+        return player;
     }
 
     void Script() {

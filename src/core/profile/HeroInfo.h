@@ -29,6 +29,7 @@ struct StageClearInfo {
     StageRankT m_NRankT = StageRankT::NoClear;
     StageRankT m_TRankT = StageRankT::NoClear;
 
+    bool IsCleared() const { return m_bNClear || m_bTClear; }
     void ResetClearInfo() { *this = {.m_ID = m_ID, .ChapterId = ChapterId}; }
     bool operator==(const StageClearInfo&) const = default;
 };

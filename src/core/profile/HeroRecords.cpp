@@ -1,6 +1,7 @@
 #include "core/profile/HeroRecords.h"
 
 #include "core/Common.h"
+#include "core/CommonHelper.h"
 #include "data/FileManager.h"
 
 namespace Quoril {
@@ -18,16 +19,73 @@ void Repair(int& value, int min, int max, const HeroInfo& hero, std::string_view
     value = sound;
 }
 
-/// Leaves one record for each stage, in the order of the ids, keeping what the old ones say.
+/// A clear that either record shows stands.
+void Merge(StageClearInfo& into, const StageClearInfo& other) {
+    if (other.m_bNClear && (!into.m_bNClear || other.m_NRankT > into.m_NRankT))
+        std::tie(into.m_bNClear, into.m_NRankT, into.m_NClearTime) =
+            std::tuple(true, other.m_NRankT, other.m_NClearTime);
+    if (other.m_bTClear && (!into.m_bTClear || other.m_TRankT > into.m_TRankT))
+        std::tie(into.m_bTClear, into.m_TRankT, into.m_TClearTime) =
+            std::tuple(true, other.m_TRankT, other.m_TClearTime);
+}
+
+/// Leaves one record for each stage, in the order of the ids, keeping what the old ones say. A record goes to the stage
+/// that it names; one that names none of its own, such as one without an id, goes to the stage of its place in the
+/// list.
 void FitStages(HeroInfo& hero) {
-    std::vector<StageClearInfo> stages;
-    for (int id = 0; id < FileManager::GetNumStageData(); ++id) {
-        const auto saved = std::ranges::find(hero.m_StageClearInfoList, id, &StageClearInfo::m_ID);
-        stages.push_back(saved == hero.m_StageClearInfoList.end() ? StageClearInfo{.m_ID = id} : *saved);
-        if (const LevelsStruct* row = FileManager::FindStageDataFromId(id))
-            stages.back().ChapterId = row->Chapter;
+    const int count = FileManager::GetNumStageData();
+    std::vector<std::optional<StageClearInfo>> stages(count);
+    std::vector<const StageClearInfo*> homeless;
+    const std::vector<StageClearInfo>& saved = hero.m_StageClearInfoList;
+    for (const StageClearInfo& stage : saved) {
+        if (stage.m_ID >= 0 && stage.m_ID < count && !stages[stage.m_ID])
+            stages[stage.m_ID] = stage;
+        else
+            homeless.push_back(&stage);
     }
-    hero.m_StageClearInfoList = std::move(stages);
+    for (const StageClearInfo* stage : homeless) {
+        const auto place = stage - saved.data();
+        if (place < count && !stages[place]) {
+            Log::Warning("A saved clear of {} names stage {}; it goes to stage {}", Engine::EnumName(hero.m_JobT),
+                         stage->m_ID, place);
+            stages[place] = *stage;
+        } else if (stage->m_ID >= 0 && stage->m_ID < count) {
+            Merge(*stages[stage->m_ID], *stage);
+        } else {
+            Log::Warning("A saved clear of {} names stage {}, which is not there", Engine::EnumName(hero.m_JobT),
+                         stage->m_ID);
+        }
+    }
+    std::vector<StageClearInfo> fitted;
+    for (int id = 0; id < count; ++id) {
+        fitted.push_back(stages[id].value_or(StageClearInfo{}));
+        fitted.back().m_ID = id;
+        if (const LevelsStruct* row = FileManager::FindStageDataFromId(id))
+            fitted.back().ChapterId = row->Chapter;
+    }
+    hero.m_StageClearInfoList = std::move(fitted);
+}
+
+/// The level is what the experience has earned: a level-up that was saved without its experience did not happen.
+void FitLevel(HeroInfo& hero) {
+    const int earned = CommonHelper::LevelOfExperience(hero.m_Exp);
+    if (hero.m_Lv != earned)
+        Log::Warning("The saved level of {} is {}, but its experience {} makes it {}", Engine::EnumName(hero.m_JobT),
+                     hero.m_Lv, hero.m_Exp, earned);
+    hero.m_Lv = earned;
+    Repair(hero.m_Lv, 1, Ch_basicstat_tblStructDataSet::Instance().Count(), hero, "level");
+}
+
+/// The highest stage cleared is the one that the clears show.
+void FitClearedStage(HeroInfo& hero) {
+    int highest = -1;
+    for (const StageClearInfo& stage : hero.m_StageClearInfoList)
+        if (stage.IsCleared())
+            highest = stage.m_ID;
+    if (hero.m_ClearStageID != highest)
+        Log::Warning("The saved clears of {} end at stage {}, not at stage {}", Engine::EnumName(hero.m_JobT), highest,
+                     hero.m_ClearStageID);
+    hero.m_ClearStageID = highest;
 }
 
 void FitSkills(HeroInfo& hero) {
@@ -48,9 +106,9 @@ int DefaultSkill(JobType job, int slot) { return FirstSkill.at(Index(job)) + Ski
 
 HeroInfo NewHeroRecord(JobType job) {
     HeroInfo hero{.m_JobT = job};
+    for (int id = 0; id <= hero.m_ClearStageID; ++id)
+        hero.m_StageClearInfoList.push_back({.m_bNClear = true, .m_ID = id});
     FitHeroRecord(hero, job);
-    for (StageClearInfo& stage : hero.m_StageClearInfoList)
-        stage.m_bNClear = stage.m_ID <= hero.m_ClearStageID;
     for (int slot = 0; slot < std::ssize(hero.m_SkillSlotInfo); ++slot)
         hero.m_SkillSlotInfo[slot] = {DefaultSkill(job, slot), 1};
     return hero;
@@ -60,12 +118,12 @@ void FitHeroRecord(HeroInfo& hero, JobType job) {
     if (std::exchange(hero.m_JobT, job) != job)
         Log::Warning("The saved record of {} names another job", Engine::EnumName(job));
     constexpr int Unlimited = std::numeric_limits<int>::max();
-    Repair(hero.m_Lv, 1, Ch_basicstat_tblStructDataSet::Instance().Count(), hero, "level");
-    Repair(hero.m_ClearStageID, -1, FileManager::GetNumStageData() - 1, hero, "cleared stage");
+    FitLevel(hero);
     Repair(hero.m_UpgradesLeft, 0, Unlimited, hero, "number of upgrades left");
     for (auto& [skill, count] : hero.m_SkillUpgrades)
         Repair(count, 0, Unlimited, hero, "number of upgrades");
     FitStages(hero);
+    FitClearedStage(hero);
     FitSkills(hero);
 }
 

@@ -50,6 +50,11 @@ void FitRecord(SavesQB& saves) {
     for (int* count : {&saves.Gold, &saves.Ruby, &saves.FSPoint, &saves.RewardStreak, &saves.SpinsCount})
         if (*count < 0)
             Log::Warning("A saved count is {}; it becomes 0", std::exchange(*count, 0));
+    std::erase_if(saves.BoughtJobs, [](const auto& bought) {
+        if (!IsPlayable(bought.first))
+            Log::Warning("The saved game has bought {}, which no hero record serves", Engine::EnumName(bought.first));
+        return !IsPlayable(bought.first);
+    });
     if (!IsPlayable(saves.ActiveJob)) {
         Log::Warning("The saved active job {} has no record", Engine::EnumName(saves.ActiveJob));
         const auto bought =

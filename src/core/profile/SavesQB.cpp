@@ -121,93 +121,150 @@ Json Write(const T& value) {
     }
 }
 
-template <class T>
-void Read(const Json& json, T& value, std::string_view name);
+/// The members that count something, and so are never below 0. Their names are the same in every record.
+constexpr std::array<std::string_view, 8> Counts{"Gold",       "Ruby",  "FSPoint",        "RewardStreak",
+                                                 "SpinsCount", "Count", "m_UpgradesLeft", "m_SkillUpgrades"};
 
 template <class T>
-bool TryReadNumber(const Json& json, T& value) {
+T Lowest(std::string_view name) {
+    return std::ranges::count(Counts, name) > 0 ? T(0) : std::numeric_limits<T>::lowest();
+}
+
+/// The largest float is written as its shortest text, which reads back as a double a little above it. Whatever rounds
+/// to a finite float is one.
+constexpr double FloatLimit = 0x1p128 - 0x1p103;
+
+/// The number held within [lowest, the largest T], a whole T cut toward 0; none for what is no number. `exact` tells
+/// whether it was there already.
+template <class T>
+std::optional<T> NumberFrom(const Json& json, T lowest, bool& exact) {
+    constexpr T Largest = std::numeric_limits<T>::max();
+    if (!json.is_number())
+        return std::nullopt;
+    const double number = json.get<double>();
     if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<T>::max())
-            return false;
-    } else if (!json.is_number_integer() || !(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                                                        : std::in_range<T>(json.get<std::int64_t>()))) {
-        return false;
-    }
-    value = json.get<T>();
-    return true;
-}
-
-template <List T>
-bool TryReadList(const Json& json, T& list, std::string_view name) {
-    if (!json.is_array())
-        return false;
-    if constexpr (requires { list.resize(0); })
-        list.resize(json.size());
-    for (std::size_t i = 0; i < std::min(list.size(), json.size()); ++i)
-        Read(json[i], list[i], name);
-    return list.size() == json.size();
-}
-
-template <Map T>
-bool TryReadMap(const Json& json, T& map, std::string_view name) {
-    if (!json.is_object())
-        return false;
-    for (const auto& [text, item] : json.items())
-        if (const auto key = ParseKey<typename T::key_type>(text))
-            Read(item, map[*key], name);
-    return map.size() == json.size();
-}
-
-/// False when the value, or some of it, had to be left as it was.
-template <class T>
-bool TryRead(const Json& json, T& value, std::string_view name) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-        const bool fits = json.type() == Json(value).type();
-        if (fits)
-            json.get_to(value);
-        return fits;
-    } else if constexpr (std::is_enum_v<T>) {
-        int number = 0;
-        const bool fits = TryReadNumber(json, number) && !Engine::EnumName(static_cast<T>(number)).empty();
-        if (fits)
-            value = static_cast<T>(number);
-        return fits;
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return TryReadNumber(json, value);
-    } else if constexpr (Optional<T>) {
-        return json.is_null() || TryRead(json, value.emplace(), name);
-    } else if constexpr (List<T>) {
-        return TryReadList(json, value, name);
-    } else if constexpr (Map<T>) {
-        return TryReadMap(json, value, name);
+        exact = std::abs(number) < FloatLimit && (number >= 0 || lowest < 0);
+        return static_cast<T>(std::clamp<double>(number, lowest, Largest));
     } else {
-        VisitMembers(value, [&json](const char* key, auto& member) {
-            if (json.contains(key))
-                Read(json[key], member, key);
-        });
-        return json.is_object();
+        const auto held = [&](auto whole) {
+            exact = !std::cmp_less(whole, lowest) && !std::cmp_greater(whole, Largest);
+            return std::cmp_less(whole, lowest) ? lowest : std::cmp_greater(whole, Largest) ? Largest : T(whole);
+        };
+        if (json.is_number_unsigned())
+            return held(json.get<std::uint64_t>());
+        if (json.is_number_integer())
+            return held(json.get<std::int64_t>());
+        // Beyond the range also as a double, which for the largest 64-bit number is one more than it.
+        if (number >= std::ldexp(1.0, std::numeric_limits<T>::digits) || number < static_cast<double>(lowest)) {
+            exact = false;
+            return number > 0 ? Largest : lowest;
+        }
+        exact = std::trunc(number) == number;
+        return static_cast<T>(std::trunc(number));
     }
 }
 
-template <class T>
-void Read(const Json& json, T& value, std::string_view name) {
-    if (!TryRead(json, value, name))
-        Log::Warning("The saved game's {} does not fit and is repaired", name);
-}
+/// Reads a record that may have been damaged or edited, and notes each repair that it needed.
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>& repairs) : m_Repairs(repairs) {}
+
+    template <class T>
+    void Read(const Json& json, T& value, std::string_view name) {
+        if (!TryRead(json, value, name))
+            m_Repairs.push_back(fmt::format("The saved game's {} does not fit and is repaired", name));
+    }
+
+    /// False when the value, or some of it, had to be left as it was.
+    template <class T>
+    bool TryRead(const Json& json, T& value, std::string_view name) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+            const bool fits = json.type() == Json(value).type();
+            if (fits)
+                json.get_to(value);
+            return fits;
+        } else if constexpr (std::is_enum_v<T>) {
+            bool exact = false;
+            const std::optional<int> number = NumberFrom(json, std::numeric_limits<int>::lowest(), exact);
+            const bool fits = number && exact && !Engine::EnumName(static_cast<T>(*number)).empty();
+            if (fits)
+                value = static_cast<T>(*number);
+            return fits;
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return TryReadNumber(json, value, name);
+        } else if constexpr (Optional<T>) {
+            return json.is_null() || TryRead(json, value.emplace(), name);
+        } else if constexpr (List<T>) {
+            return TryReadList(json, value, name);
+        } else if constexpr (Map<T>) {
+            return TryReadMap(json, value, name);
+        } else {
+            VisitMembers(value, [this, &json](const char* key, auto& member) {
+                if (json.contains(key))
+                    Read(json[key], member, key);
+            });
+            return json.is_object();
+        }
+    }
+
+private:
+    template <class T>
+    bool TryReadNumber(const Json& json, T& value, std::string_view name) {
+        bool exact = false;
+        const std::optional<T> number = NumberFrom(json, Lowest<T>(name), exact);
+        if (!number)
+            return false;
+        if (!exact)
+            m_Repairs.push_back(fmt::format("The saved game's {} is {}; it becomes {}", name, json.dump(), *number));
+        value = *number;
+        return true;
+    }
+
+    template <List T>
+    bool TryReadList(const Json& json, T& list, std::string_view name) {
+        if (!json.is_array())
+            return false;
+        if constexpr (requires { list.resize(0); })
+            list.resize(json.size());
+        for (std::size_t i = 0; i < std::min(list.size(), json.size()); ++i)
+            Read(json[i], list[i], name);
+        return list.size() == json.size();
+    }
+
+    template <Map T>
+    bool TryReadMap(const Json& json, T& map, std::string_view name) {
+        if (!json.is_object())
+            return false;
+        for (const auto& [text, item] : json.items())
+            if (const auto key = ParseKey<typename T::key_type>(text))
+                Read(item, map[*key], name);
+        return map.size() == json.size();
+    }
+
+    std::vector<std::string>& m_Repairs;
+};
 
 } // namespace
 
 std::string SavesQB::ToJson() const { return Write(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::optional<SavesQB> SavesQB::FromJson(std::string_view text) {
+std::optional<SavesQB> SavesQB::FromJson(std::string_view text, std::vector<std::string>* repairs) {
     Json json;
     try {
         json = Engine::ParseJson(text);
     } catch (const Engine::Failure&) {
         return std::nullopt;
     }
+    std::vector<std::string> noted;
     SavesQB saves;
-    return TryRead(json, saves, "") ? std::optional(saves) : std::nullopt;
+    if (!Reader(noted).TryRead(json, saves, ""))
+        return std::nullopt;
+    if (repairs)
+        *repairs = std::move(noted);
+    else
+        for (const std::string& repair : noted)
+            Log::Warning("{}", repair);
+    return saves;
 }
 
 } // namespace Quoril

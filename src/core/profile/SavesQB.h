@@ -37,8 +37,9 @@ struct SavesQB {
 
     std::string ToJson() const;
     /// None for a text that is no JSON object, or that nests too deep. A member of the wrong form keeps its default,
-    /// with a warning.
-    static std::optional<SavesQB> FromJson(std::string_view text);
+    /// and a number beyond its member's range is held at the nearest end. Each such repair is a warning, or a line of
+    /// `repairs` if given.
+    static std::optional<SavesQB> FromJson(std::string_view text, std::vector<std::string>* repairs = nullptr);
     bool operator==(const SavesQB&) const = default;
 };
 

@@ -20,7 +20,7 @@ void KeepAside(std::string_view text) {
         key = fmt::format("{}.damaged-{}", ServerData::_saveKey, ++number);
     while (Preferences::Has(key));
     Preferences::SetString(key, text);
-    Log::Warning("The saved game cannot be read; it is kept as the preference {}", key);
+    Log::Warning("The saved game cannot be read whole; it is kept as the preference {}", key);
 }
 
 SavesQB WithHeldBack(SavesQB saves, const ServerData::Held& held) {
@@ -30,6 +30,53 @@ SavesQB WithHeldBack(SavesQB saves, const ServerData::Held& held) {
                 hero = held.hero;
     saves.OpenedBoxes = held.openedBoxes;
     return saves;
+}
+
+/// The record's text; a number in its place as its text, so that it is kept aside as damage. A value of the type
+/// asked for comes back whatever the fallback.
+std::string StoredText(std::string_view key) {
+    if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1))
+        return std::to_string(Preferences::GetInt(key));
+    if (Preferences::GetFloat(key, 0) == Preferences::GetFloat(key, 1))
+        return fmt::to_string(Preferences::GetFloat(key));
+    return Preferences::GetString(key);
+}
+
+/// A record as read, with the repairs that it needed.
+struct Reading {
+    std::vector<std::string> repairs;
+    std::optional<SavesQB> saves;
+
+    explicit Reading(std::string_view text) : saves(SavesQB::FromJson(text, &repairs)) {}
+    bool IsWhole() const { return saves && repairs.empty(); }
+    void LogRepairs() const {
+        for (const std::string& repair : repairs)
+            Log::Warning("{}", repair);
+    }
+};
+
+bool HasProgress(const HeroInfo& hero) {
+    return hero.m_Lv > 1 || hero.m_Exp > 0 || hero.m_WeaponAdditionalDamage > 0 || hero.m_UpgradesLeft > 0 ||
+           !hero.m_SkillUpgrades.empty() || std::ranges::any_of(hero.m_StageClearInfoList, &StageClearInfo::IsCleared);
+}
+
+/// A player whose heroes have won something has bought them, whatever became of the list: without it the game would
+/// take them for a new player and start them afresh.
+void KeepBoughtJobs(SavesQB& saves) {
+    if (!saves.BoughtJobs.empty() || !saves.HeroesInfo)
+        return;
+    for (const HeroInfo& hero : *saves.HeroesInfo)
+        if (HasProgress(hero) && std::ranges::count(PlayableJobs, hero.m_JobT) > 0)
+            saves.BoughtJobs[hero.m_JobT] = true;
+    if (saves.BoughtJobs.empty())
+        return;
+    if (std::ranges::count(PlayableJobs, saves.ActiveJob) > 0)
+        saves.BoughtJobs[saves.ActiveJob] = true;
+    std::vector<std::string_view> jobs;
+    for (const auto& [job, bought] : saves.BoughtJobs)
+        jobs.push_back(Engine::EnumName(job));
+    Log::Warning("The saved game names no bought hero, though its heroes have progress; it takes these as bought: {}",
+                 fmt::join(jobs, ", "));
 }
 
 } // namespace
@@ -43,18 +90,41 @@ SavesQB& ServerData::SavesData() {
 }
 
 SavesQB ServerData::LoadSavedData() {
-    const std::string text = Preferences::GetString(_saveKey);
+    const std::string text = StoredText(_saveKey);
     if (Preferences::WasDamaged())
         m_Damage = text.empty() ? Damage::StartedAnew : Damage::EarlierSaveUsed;
-    if (text.empty())
+    SavesQB saves = ChooseCopy(text);
+    KeepBoughtJobs(saves);
+    return saves;
+}
+
+SavesQB ServerData::ChooseCopy(const std::string& text) {
+    const std::string lastGoodText = Preferences::GetString(LastGoodKey);
+    if (text.empty() && lastGoodText.empty())
         return {};
-    std::optional<SavesQB> saves = SavesQB::FromJson(text);
-    if (!saves) {
-        KeepAside(text);
-        saves = SavesQB::FromJson(Preferences::GetString(LastGoodKey));
-        m_Damage = saves ? Damage::EarlierSaveUsed : Damage::StartedAnew;
+    const Reading latest(text);
+    if (latest.IsWhole())
+        return *latest.saves;
+    // The game writes both copies alike, so a latest one that needs repairs beside a whole last good one was damaged
+    // or edited since.
+    const Reading lastGood(lastGoodText);
+    if (latest.saves && !(lastGood.IsWhole() && lastGoodText != text)) {
+        latest.LogRepairs();
+        return *latest.saves;
     }
-    return saves.value_or(SavesQB());
+    if (text.empty())
+        Log::Warning("The saved game is missing; its last good copy is read");
+    else
+        KeepAside(text);
+    if (lastGood.saves) {
+        lastGood.LogRepairs();
+        m_Damage = Damage::EarlierSaveUsed;
+        return *lastGood.saves;
+    }
+    if (!lastGoodText.empty())
+        KeepAside(lastGoodText);
+    m_Damage = Damage::StartedAnew;
+    return {};
 }
 
 void ServerData::Save() {

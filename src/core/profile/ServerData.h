@@ -41,6 +41,9 @@ public:
     void OnCreate() override;
 
 private:
+    /// The latest copy if it reads whole, else the last good one if that does; failing both, what can be repaired.
+    static SavesQB ChooseCopy(const std::string& text);
+
     static inline std::optional<SavesQB> _savesData;
     static inline std::optional<Held> _heldBack;
     static inline Engine::Ref<ServerData> _instance;

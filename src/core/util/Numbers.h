@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <optional>
 
@@ -21,6 +22,12 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = error == std::errc() && end == text.data() + text.size();
     return whole && std::isfinite(static_cast<double>(value)) ? std::optional(value) : std::nullopt;
+}
+
+/// The sum, held at the largest value where it would wrap.
+template <std::unsigned_integral T>
+T SaturatingAdd(T a, T b) {
+    return b > std::numeric_limits<T>::max() - a ? std::numeric_limits<T>::max() : a + b;
 }
 
 /// The number with its thousands grouped by commas: 1,234,567.

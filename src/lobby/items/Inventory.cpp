@@ -40,16 +40,22 @@ void Inventory::Save() const {
 }
 
 void Inventory::Load() {
-    const auto& saved = ServerData::SavesData().SavedInventorySlots;
+    auto& saved = ServerData::SavesData().SavedInventorySlots;
     if (!saved || saved->empty())
         return;
     _slotStates.clear();
-    for (const auto& [index, count] : *saved) {
-        if (const BaseItemData* item = PossibleItems::Get(index); item && count >= 0)
-            _slotStates.push_back({item, count});
-        else
-            Log::Warning("The saved inventory holds {} of item {}; that slot is skipped", count, index);
+    // The record keeps only what the inventory holds, and goes to the disk with the next save.
+    std::vector<SlotStateSave> sound;
+    for (const SlotStateSave& slot : *saved) {
+        if (const BaseItemData* item = PossibleItems::Get(slot.ItemDataIndex); item && slot.Count >= 0) {
+            _slotStates.push_back({item, slot.Count});
+            sound.push_back(slot);
+        } else {
+            Log::Warning("The saved inventory holds {} of item {}; that slot is skipped", slot.Count,
+                         slot.ItemDataIndex);
+        }
     }
+    *saved = std::move(sound);
 }
 
 } // namespace Quoril

@@ -22,7 +22,7 @@ public:
     void RemoveItem(const BaseItemData* item, unsigned count);
 
     void Save() const;
-    /// Skips, with a warning, a saved slot that makes no sense.
+    /// Skips, with a warning, a saved slot that makes no sense, and leaves it out of the record too.
     void Load();
 
     /// Raised after each AddItem and RemoveItem.

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
+#include "lobby/items/Inventory.h"
 #include "net/NetworkHelper.h"
 #include "scenes/InitScene.h"
 #include "scenes/road/AssetBundleManager.h"
@@ -87,6 +88,8 @@ Engine::Routine PatchScene::PatchEnd() {
     FileManager::InitBundle();
     RequireRows();
     PartsManager::Init();
+    // Before the profile's first save, which then takes along whatever the inventory could not read.
+    Inventory::Instance();
     PlayerDataManager::Init();
     // Named after the profile is built, which may have had to choose another active job than the save names.
     GameGlobal::HeroName = Engine::EnumName(save.ActiveJob);

@@ -1,0 +1,204 @@
+#include "core/Profile.h"
+
+#include "app/ComponentTypes.h"
+#include "core/profile/SavesCheck.h"
+
+#include <cstring>
+
+using namespace Quoril;
+using Engine::Preferences;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// The text with one member's value replaced, the first of that name; an empty value removes the member.
+std::string WithMember(std::string text, std::string_view member, std::string_view value) {
+    const std::size_t start = text.find(fmt::format("\"{}\":", member));
+    std::size_t end = start + member.size() + 3;
+    // A value in brackets ends with its closing bracket, any other at the next comma or brace.
+    for (int open = 0; end < text.size() && (open > 0 || !std::strchr(",}", text[end])); ++end)
+        open += text[end] == '{' || text[end] == '[' ? 1 : text[end] == '}' || text[end] == ']' ? -1 : 0;
+    if (value.empty())
+        return text.erase(start, end - start + 1);
+    return text.replace(start, end - start, fmt::format("\"{}\":{}", member, value));
+}
+
+std::string WithMember(std::string_view member, std::string_view value) {
+    return WithMember(std::string(HandWrittenSave), member, value);
+}
+
+std::vector<bool> NormalClears(const HeroInfo& hero, int stages) {
+    std::vector<bool> cleared;
+    for (int id = 0; id < stages; ++id)
+        cleared.push_back(hero.m_StageClearInfoList[id].m_bNClear);
+    return cleared;
+}
+
+TEST_F(Profile, SavedNumbersAreReadWholeAndHeldWithinTheirRange) {
+    constexpr int MostGold = std::numeric_limits<int>::max();
+    constexpr std::uint64_t MostExp = std::numeric_limits<std::uint64_t>::max();
+    constexpr float MostFloat = std::numeric_limits<float>::max();
+    struct Case {
+        const char* numbers;
+        int gold;
+        std::uint64_t exp;
+        float bonus;
+        std::size_t repairs;
+    };
+    for (const auto& [numbers, gold, exp, bonus, repairs] : {
+             Case{R"("Gold":926.0,"m_Exp":5.0,"m_WeaponAdditionalDamage":3.4028235e+38)", 926, 5, MostFloat, 0},
+             {R"("Gold":2147483647,"m_Exp":18446744073709551615,"m_WeaponAdditionalDamage":0.5)", MostGold, MostExp,
+              0.5f, 0},
+             {R"("Gold":1e99,"m_Exp":1e99,"m_WeaponAdditionalDamage":1e39)", MostGold, MostExp, MostFloat, 3},
+             {R"("Gold":99999999999,"m_Exp":-1,"m_WeaponAdditionalDamage":-1e39)", MostGold, 0, -MostFloat, 3},
+             {R"("Gold":-5,"m_Exp":7.9,"m_WeaponAdditionalDamage":0)", 0, 7, 0, 2},
+         }) {
+        const std::string text = fmt::format(R"({{"HeroesInfo":[{{{}}}],{}}})", numbers, numbers);
+        std::vector<std::string> noted;
+        const std::optional<SavesQB> saves = SavesQB::FromJson(text, &noted);
+        ASSERT_TRUE(saves) << text;
+        const HeroInfo& hero = saves->HeroesInfo->front();
+        EXPECT_EQ(std::tuple(saves->Gold, hero.m_Exp, hero.m_WeaponAdditionalDamage), std::tuple(gold, exp, bonus))
+            << text;
+        EXPECT_EQ(noted.size(), repairs) << text << '\n' << fmt::format("{}", fmt::join(noted, "\n"));
+    }
+
+    SavesQB extremes;
+    extremes.HeroesInfo.emplace(1).front().m_WeaponAdditionalDamage = MostFloat;
+    extremes.HeroesInfo->front().m_Exp = MostExp;
+    extremes.HeroesInfo->front().m_StageClearInfoList.push_back({.m_NClearTime = -MostFloat});
+    std::vector<std::string> noted;
+    EXPECT_EQ(SavesQB::FromJson(extremes.ToJson(), &noted), extremes);
+    EXPECT_THAT(noted, IsEmpty());
+}
+
+TEST_F(Profile, ASaveThatIsNoTextOrIsMissingGivesWayToTheLastGoodCopy) {
+    const std::string misfit = WithMember("Gold", R"("seventy")");
+    const std::tuple<const char*, std::function<void()>, std::string> cases[]{
+        {"a whole number", [] { Preferences::SetInt("SavesData", 5); }, "5"},
+        {"a fraction", [] { Preferences::SetFloat("SavesData", 2.5f); }, "2.5"},
+        {"missing", [] { Preferences::Delete("SavesData"); }, ""},
+        {"empty", [] { Preferences::SetString("SavesData", ""); }, ""},
+        {"a member that does not fit", [&] { Preferences::SetString("SavesData", misfit); }, misfit},
+    };
+    for (const auto& [what, store, aside] : cases) {
+        InAnotherProcess([&, &what = what, &store = store, &aside = aside] {
+            Preferences::DeleteAll();
+            Preferences::SetString("SavesData.lastGood", HandWrittenSave);
+            store();
+            Start();
+            EXPECT_EQ(PlayerDataManager::m_Gold, 70) << what;
+            EXPECT_EQ(PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_Exp, 150u) << what;
+            EXPECT_EQ(ServerData::GetDamage(), ServerData::Damage::EarlierSaveUsed) << what;
+            EXPECT_EQ(Preferences::GetString("SavesData.damaged-1"), aside) << what;
+        });
+    }
+}
+
+TEST_F(Profile, HeroesWithProgressKeepThePlayerWhoseBoughtJobsAreLost) {
+    for (const char* bought :
+         {"", "null", "[]", "{}", "[1,2]", "-1", R"("WARRIORWARRIORWARRIORWARRIOR")", R"({"WARRIOR":false})"}) {
+        InAnotherProcess([bought] {
+            const Engine::Log::Capture log;
+            Preferences::DeleteAll();
+            StartOn(WithMember("BoughtJobs", bought));
+            EXPECT_TRUE(GameGlobal::islogin) << bought;
+            const HeroInfo& warrior = *PlayerDataManager::GetHeroInfo(JobType::WARRIOR);
+            EXPECT_EQ(std::tuple(warrior.m_Lv, warrior.m_Exp, warrior.m_ClearStageID), std::tuple(2, 150u, 0))
+                << bought;
+            EXPECT_TRUE(ServerData::SavesData().BoughtJobs.contains(JobType::WARRIOR)) << bought;
+        });
+    }
+    // Without progress the player has not bought anything yet.
+    Restart();
+    Preferences::DeleteAll();
+    StartOn(R"({"HeroesInfo":[{"m_JobT":0,"m_bEnable":true}],"BoughtJobs":null})");
+    EXPECT_FALSE(GameGlobal::islogin);
+    EXPECT_THAT(ServerData::SavesData().BoughtJobs, IsEmpty());
+}
+
+TEST_F(Profile, ClearsWithoutTheirIdOrWithARepeatedOneKeepTheirStages) {
+    struct Case {
+        const char* clears;
+        std::vector<bool> cleared;
+        int stage;
+        StageRankT rank;
+    };
+    const Case cases[]{
+        {R"([{"m_bNClear":true,"m_NRankT":5},{"m_bNClear":true,"m_NRankT":3},{"m_bNClear":true,"m_NRankT":4}])",
+         {true, true, true, false},
+         2,
+         StageRankT::A},
+        {R"([{"m_ID":0,"m_bNClear":true,"m_NRankT":5},{"m_ID":1,"m_bNClear":true,"m_NRankT":3},)"
+         R"({"m_ID":1,"m_bNClear":true,"m_NRankT":4}])",
+         {true, true, true, false},
+         2,
+         StageRankT::A},
+        // Both name stage 1, which is also the place of the second: the better clear stands.
+        {R"([{"m_ID":1,"m_bNClear":true,"m_NRankT":2},{"m_ID":1,"m_bNClear":true,"m_NRankT":4}])",
+         {false, true, false, false},
+         1,
+         StageRankT::A},
+    };
+    for (const auto& [clears, cleared, stage, rank] : cases) {
+        InAnotherProcess([&, &clears = clears, &cleared = cleared, &stage = stage, &rank = rank] {
+            Preferences::DeleteAll();
+            StartOn(WithMember("m_StageClearInfoList", clears));
+            const HeroInfo& warrior = *PlayerDataManager::GetHeroInfo(JobType::WARRIOR);
+            EXPECT_EQ(NormalClears(warrior, 4), cleared) << clears;
+            EXPECT_EQ(warrior.m_StageClearInfoList[stage].m_NRankT, rank) << clears;
+        });
+    }
+}
+
+TEST_F(Profile, AStartLeavesARecordThatAgreesWithItself) {
+    const Engine::Log::Capture log;
+    StartOn(R"({"BoughtJobs":{"WARRIOR":true,"ASSASSIN":true},"HeroesInfo":[
+        {"m_JobT":0,"m_Lv":3,"m_Exp":197,"m_ClearStageID":5,"m_StageClearInfoList":[{"m_ID":0,"m_bNClear":true}]},
+        {"m_JobT":1,"m_Lv":1,"m_Exp":250,"m_ClearStageID":-1,"m_StageClearInfoList":[{"m_ID":0,"m_bNClear":true},
+            {"m_ID":1,"m_bTClear":true}]},
+        {"m_JobT":2,"m_Lv":60,"m_Exp":18446744073709551615}]})");
+    std::vector<std::pair<int, int>> heroes;
+    for (const JobType job : PlayableJobs)
+        heroes.emplace_back(PlayerDataManager::GetHeroInfo(job)->m_Lv, PlayerDataManager::GetClearStageID(job));
+    EXPECT_THAT(heroes, ElementsAre(std::pair(2, 0), std::pair(3, 1), std::pair(60, -1)));
+    EXPECT_THAT(ServerData::SavesData().BoughtJobs, ElementsAre(std::pair(JobType::WARRIOR, true)));
+    EXPECT_THAT(FindSavesFaults(ServerData::SavesData()), IsEmpty());
+}
+
+TEST_F(Profile, TheSaveCheckNamesEachBrokenRule) {
+    RegisterComponentTypes();
+    Spawn(R"({"template": "Lobby/PossibleItems"})");
+    StartOn(HandWrittenSave);
+    const SavesQB sound = ServerData::SavesData();
+    ASSERT_THAT(FindSavesFaults(sound), IsEmpty());
+    const auto warrior = [](SavesQB& saves) -> HeroInfo& { return saves.HeroesInfo->front(); };
+    const std::pair<const char*, std::function<void(SavesQB&)>> breaks[]{
+        {"Gold is -1", [](SavesQB& saves) { saves.Gold = -1; }},
+        {"SpinsCount is -2", [](SavesQB& saves) { saves.SpinsCount = -2; }},
+        {"WARRIOR is at level 3, though its experience of 150", [&](SavesQB& saves) { warrior(saves).m_Lv = 3; }},
+        {"ARCHER has 0 hero records",
+         [](SavesQB& saves) {
+             saves.HeroesInfo->pop_back();
+             saves.HeroesInfo->pop_back();
+         }},
+        {"ASSASSIN is bought but has no hero", [](SavesQB& saves) { saves.BoughtJobs[JobType::ASSASSIN] = true; }},
+        {"holds item 99", [](SavesQB& saves) { saves.SavedInventorySlots->front().ItemDataIndex = 99; }},
+        {"The count of item 3 is -9", [](SavesQB& saves) { saves.SavedInventorySlots->front().Count = -9; }},
+        {"cleared up to stage 0, but its clears end at stage 4",
+         [&](SavesQB& saves) { warrior(saves).m_StageClearInfoList[4].m_bTClear = true; }},
+        {"clear record 1 of WARRIOR is that of stage 7",
+         [&](SavesQB& saves) { warrior(saves).m_StageClearInfoList[1].m_ID = 7; }},
+        {"WARRIOR has 5 clear records", [&](SavesQB& saves) { warrior(saves).m_StageClearInfoList.resize(5); }},
+    };
+    for (const auto& [fault, breaking] : breaks) {
+        SavesQB broken = sound;
+        breaking(broken);
+        EXPECT_THAT(FindSavesFaults(broken), Contains(HasSubstr(fault))) << fault;
+    }
+}
+
+} // namespace
