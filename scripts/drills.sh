@@ -366,19 +366,21 @@ drill_saves() {
     done
 
     # Two at a time; a start that takes 10 s hangs.
-    local running=0
+    # Only these starts are waited for: an earlier drill may have left its display running.
+    local starts=()
     for dir in "$cases"/*/; do
         (
             timeout -k 5 10 "$playtest" campaign --job warrior --stages 0 --data-dir "$dir" >"$dir/out.txt" 2>&1
             echo $? >"$dir/rc"
             progress "$dir/preferences.json" >"$dir/after"
         ) &
-        if ((++running >= 2)); then
-            wait -n
-            ((running--))
+        starts+=($!)
+        if ((${#starts[@]} >= 2)); then
+            wait "${starts[0]}"
+            starts=("${starts[@]:1}")
         fi
     done
-    wait
+    wait "${starts[@]}"
 
     local expected backup held=0 total=0 rc after what
     expected=$(progress "$base/preferences.json")
