@@ -47,8 +47,13 @@ private:
     ResourceFile m_File;
     std::string m_FileBytes;
     Bitmap m_Pixels;
-    /// The rows written since the graphics card last saw them: from the first to just before the second.
-    mutable glm::ivec2 m_ChangedRows{0};
+    /// The pixels written since the graphics card last saw them: from the corner `min` to just before `max`.
+    struct Changes {
+        glm::ivec2 min{0}, max{0};
+
+        bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    };
+    mutable Changes m_Changes;
     GpuSlot m_Gpu;
 };
 

@@ -114,9 +114,13 @@ std::span<FrameDrawer::Painting> FrameDrawer::PaintOverlays() {
     for (auto& [overlay, painter] : paintings) {
         painter.Reset();
         overlay->Paint(painter);
-        for (const OverlayPainter::Batch& batch : painter.Batches())
+        for (const OverlayPainter::Batch& batch : painter.Batches()) {
             for (Renderer* renderer : batch.renderers)
                 renderer->m_EmbeddedIn = m_Picture;
+            // New letters and sprites reach the atlas while the rasteriser is idle, not half way through the picture.
+            if (batch.texture)
+                GpuTexture::SendChanges(*batch.texture);
+        }
     }
     return paintings;
 }

@@ -59,8 +59,8 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
     glBindTexture(GL_TEXTURE_2D, copy.m_Texture);
     if (const float density = texture.m_Source == Texture::Source::Svg ? SvgDensity() : 1; density != copy.m_Density)
         copy.Upload(texture, density);
-    else if (texture.m_ChangedRows.x != texture.m_ChangedRows.y)
-        UploadChangedRows(texture);
+    else if (!texture.m_Changes.IsEmpty())
+        UploadChanges(texture);
     if (std::exchange(copy.m_Clamps, clamp) != clamp)
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
@@ -78,16 +78,26 @@ void GpuTexture::Upload(const Texture& texture, float density) {
     // Blending two levels would double a software rasteriser's work for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFinal ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     m_Density = density;
-    texture.m_ChangedRows = {0, 0};
+    texture.m_Changes = {};
 }
 
-void GpuTexture::UploadChangedRows(const Texture& texture) {
-    const glm::ivec2 rows = std::exchange(texture.m_ChangedRows, {0, 0});
-    const int width = texture.m_Size.x;
-    const auto all = texture.m_Pixels.pixels.begin();
-    std::vector<Rgba> changed(all + std::ptrdiff_t{rows.x} * width, all + std::ptrdiff_t{rows.y} * width);
+void GpuTexture::SendChanges(const Texture& texture) {
+    // A texture that was never drawn is sent whole when it first is.
+    if (!texture.m_Changes.IsEmpty() && texture.m_Gpu.copy && texture.m_Gpu.context == GlContext::Current())
+        Bind(texture, CopyIn<GpuTexture>(texture.m_Gpu).m_Clamps);
+}
+
+void GpuTexture::UploadChanges(const Texture& texture) {
+    const auto [min, max] = std::exchange(texture.m_Changes, {});
+    const glm::ivec2 size = max - min;
+    std::vector<Rgba> changed;
+    changed.reserve(static_cast<std::size_t>(size.x) * size.y);
+    for (int y = min.y; y < max.y; ++y) {
+        const Rgba* row = texture.m_Pixels.pixels.data() + std::ptrdiff_t{y} * texture.m_Size.x + min.x;
+        changed.insert(changed.end(), row, row + size.x);
+    }
     Premultiply(changed);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, changed.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, changed.data());
 }
 
 GLuint GpuTexture::FramebufferOf(const RenderTexture& texture) {
