@@ -284,6 +284,15 @@ TEST_F(Picture, WritesInSeveralPlacesOfAPictureShowAndLeaveTheRestAsItWas) {
         EXPECT_THAT(At(-4 + point.x, 4 - point.y), Shows(color)) << point.x << ", " << point.y;
 }
 
+TEST_F(Picture, TheTextureOfARendererOnceSwitchedOnIsSentByTheNextPictureThoughNothingShowsIt) {
+    MeshRenderer& pooled = Quad({}, R"("shader": "Effect/Additive", "texture": "Textures/Effects/Glow")");
+    const Asset<Texture> texture = pooled.SharedMaterial()->texture;
+    pooled.GetNode().SetActive(false);
+    ASSERT_FALSE(texture->IsSent());
+    m_Window->Draw();
+    EXPECT_TRUE(texture->IsSent());
+}
+
 TEST_F(Picture, AnEmbeddedRendererLiesBetweenTheShapesAroundItAndNoCameraDrawsIt) {
     MeshRenderer& model = Quad({2, 2, 0}, R"("shader": "Unlit/Opaque", "color": "#ff0000")");
     auto& sketch = Spawn("{}").Add<Sketch>();

@@ -32,6 +32,10 @@ public:
 
     /// The picture, an SVG at `density` times its size. A damaged file is a Failure.
     Bitmap Decode(float density = 1) const;
+    /// Whether a graphics card has been sent it.
+    bool IsSent() const { return m_Gpu.copy != nullptr; }
+    /// True once for a texture that no card has: the caller is to see that it is sent.
+    bool ClaimSending() const { return !IsSent() && !std::exchange(m_SendingClaimed, true); }
 
 protected:
     enum class Source { Pixels, File, Svg, Camera };
@@ -54,6 +58,7 @@ private:
         bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
     };
     mutable Changes m_Changes;
+    mutable bool m_SendingClaimed = false;
     GpuSlot m_Gpu;
 };
 

@@ -76,6 +76,9 @@ Bitmap FrameDrawer::Capture() {
 
 FrameStats FrameDrawer::DrawInto(GLuint framebuffer) {
     ++m_Picture;
+    for (const auto& [texture, clamp] : std::exchange(RenderWorld::TexturesToSend(), {}))
+        if (const Asset<Texture> alive = texture.lock(); alive && !alive->IsSent())
+            GpuTexture::Bind(*alive, clamp);
     RenderWorld::Batches().ForEach([](StaticBatch& batch) { batch.Refresh(); });
     std::span<Painting> paintings = PaintOverlays();
     const std::span<Camera* const> cameras = Camera::All();
