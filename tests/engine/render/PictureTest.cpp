@@ -284,6 +284,19 @@ TEST_F(Picture, WritesInSeveralPlacesOfAPictureShowAndLeaveTheRestAsItWas) {
         EXPECT_THAT(At(-4 + point.x, 4 - point.y), Shows(color)) << point.x << ", " << point.y;
 }
 
+TEST_F(Picture, AHalfClearPixelShowsHalfItsColourWhetherTheTextureWasMadeWithItOrItWasWrittenLater) {
+    const Rgba halfRed{255, 0, 0, 128}, clear{0, 0, 0, 0};
+    const auto madeWith = std::make_shared<Texture>("Made", Bitmap::Filled({4, 4}, halfRed));
+    const auto writtenLater = std::make_shared<Texture>("Atlas", Bitmap::Filled({4, 4}, clear));
+    writtenLater->Write({0, 0}, Bitmap::Filled({4, 4}, halfRed));
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {
+        painter.Quad(madeWith.get(), {{0, 0}, {40, 40}});
+        painter.Quad(writtenLater.get(), {{40, 0}, {80, 40}});
+    };
+    EXPECT_THAT(At(-2, -2), Shows(Color(0.5f, 0, 0)));
+    EXPECT_THAT(At(2, -2), Shows(Color(0.5f, 0, 0)));
+}
+
 TEST_F(Picture, TheTextureOfARendererOnceSwitchedOnIsSentByTheNextPictureThoughNothingShowsIt) {
     MeshRenderer& pooled = Quad({}, R"("shader": "Effect/Additive", "texture": "Textures/Effects/Glow")");
     const Asset<Texture> texture = pooled.SharedMaterial()->texture;

@@ -19,6 +19,23 @@ void Premultiply(std::span<Rgba> pixels) {
                 *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
 }
 
+/// Whether premultiplying would leave the pixels as they are, outside `skipped`: each is opaque or clear and black.
+bool IsPremultipliedOutside(const Bitmap& picture, glm::ivec2 skippedMin, glm::ivec2 skippedMax) {
+    for (int y = 0; y < picture.size.y; ++y) {
+        const bool inSkippedRows = y >= skippedMin.y && y < skippedMax.y;
+        for (int x = 0; x < picture.size.x; ++x) {
+            if (inSkippedRows && x == skippedMin.x)
+                x = skippedMax.x;
+            if (x >= picture.size.x)
+                break;
+            const Rgba pixel = picture.pixels[static_cast<std::size_t>(y) * picture.size.x + x];
+            if (pixel.a != 255 && (pixel.a != 0 || pixel.r != 0 || pixel.g != 0 || pixel.b != 0))
+                return false;
+        }
+    }
+    return true;
+}
+
 /// The next smaller level of a premultiplied picture: each pixel the mean of a square of four, as GL would make it.
 Bitmap HalvedLevel(const Bitmap& level) {
     Bitmap half;
@@ -68,6 +85,19 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
 }
 
 void GpuTexture::Upload(const Texture& texture, float density) {
+    // A page of the atlas is mostly clear, and copying and premultiplying all of it took longer than a frame. What
+    // was written into it since it was made is sent apart, premultiplied.
+    if (const Bitmap& pixels = texture.m_Pixels;
+        texture.m_Source == Texture::Source::Pixels &&
+        IsPremultipliedOutside(pixels, texture.m_Changes.min, texture.m_Changes.max)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        m_Density = density;
+        if (!texture.m_Changes.IsEmpty())
+            UploadChanges(texture);
+        return;
+    }
     Bitmap bitmap = texture.Decode(density);
     Premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
