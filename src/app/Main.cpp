@@ -40,11 +40,11 @@ void Play(Quoril::LaunchOptions options) {
     Quoril::Game game(runtime);
     Window window({.title = "Quoril", .size = runtime.screenSize, .fullscreen = options.fullscreen});
     ShowIcon(window);
-    const std::function<void()> draw = [&window] {
-        window.Draw();
-        window.Present();
-    };
     FrameClock clock;
+    const std::function<void()> draw = [&window, &clock] {
+        window.Draw();
+        window.Present(clock.ShowTime());
+    };
     float seconds = 0;
     std::optional<bool> lit;
     while (!Application::IsQuitting()) {

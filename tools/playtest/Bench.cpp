@@ -27,6 +27,8 @@ constexpr int Stage = 1;
 constexpr int Level = 10;
 constexpr int WarmUpFrames = 180;
 constexpr int MeasuredFrames = 1800;
+/// A frame that takes longer shows as a hitch, even at 30 frames a second.
+constexpr double LateFrameMs = 25;
 /// Two strikers for each shooter and charger.
 constexpr std::array MonsterMix{1, 7, 2, 0};
 constexpr float SpawnRadius = 6;
@@ -43,10 +45,17 @@ public:
 
     double Percentile(std::size_t percent) {
         std::ranges::sort(m_Values);
-        return std::round(m_Values[(m_Values.size() - 1) * percent / 100] * 1000) / 1000;
+        return Rounded(m_Values[(m_Values.size() - 1) * percent / 100]);
+    }
+
+    double Max() const { return Rounded(std::ranges::max(m_Values)); }
+    long long CountAbove(double limit) const {
+        return std::ranges::count_if(m_Values, [limit](double value) { return value > limit; });
     }
 
 private:
+    static double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
     std::vector<double> m_Values;
 };
 
@@ -133,16 +142,22 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
         drawCalls.Add(stats.drawCalls);
     }
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     report.Set("sim_ms_p50", simulation.Percentile(50));
     report.Set("sim_ms_p99", simulation.Percentile(99));
     report.Set("frame_ms_p50", frames.Percentile(50));
     report.Set("frame_ms_p99", frames.Percentile(99));
+    report.Set("frame_ms_max", frames.Max());
+    report.Set("frames_over_25ms", frames.CountAbove(LateFrameMs));
     report.Set("allocations_p50", std::llround(allocations.Percentile(50)));
     report.Set("draw_calls", std::llround(drawCalls.Percentile(99)));
     report.Set("stage_load_ms", std::llround(loadTime));
-    report.Set("peak_rss_mib", usage.ru_maxrss / 1024);
+}
+
+double PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // The system counts in KiB; a tenth of a MiB is as fine as the figure is steady.
+    return std::round(static_cast<double>(usage.ru_maxrss) / 1024 * 10) / 10;
 }
 
 } // namespace Playtest

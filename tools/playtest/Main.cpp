@@ -57,6 +57,8 @@ public:
     const Report& Run() {
         Attempt([this] { (this->*m_Chosen)(); });
         Attempt([this] { m_Player.reset(); });
+        if (m_ReportsPeakMemory)
+            m_Report.Set("peak_rss_mib", PeakMemoryMiB());
         m_Report.Set("errors", Log::ErrorCount());
         return m_Report;
     }
@@ -97,7 +99,10 @@ private:
     void Tour() { RunTour(m_Options.runtime, m_Path, m_Report); }
     void Campaign() { RunCampaign(StartGame(), m_Campaign, m_Report); }
     void Monkey() { RunMonkey(StartGame(), m_Frames, m_Options.runtime.seed, m_Report); }
-    void Bench() { RunBench(StartGame(), m_Bench, m_Report); }
+    void Bench() {
+        m_ReportsPeakMemory = true;
+        RunBench(StartGame(), m_Bench, m_Report);
+    }
 
     CLI::App& m_Parser;
     Command m_Chosen = nullptr;
@@ -106,6 +111,7 @@ private:
     std::string m_Path;
     std::uint64_t m_Frames = 0;
     BenchOptions m_Bench;
+    bool m_ReportsPeakMemory = false;
     CampaignOptions m_Campaign;
 
     std::optional<Engine::TemporaryDirectory> m_Scratch;

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -88,6 +90,7 @@ Window::Window(const WindowOptions& options)
                                   "driver, or Mesa's software one (on Debian: libegl-mesa0 and libgl1-mesa-dri).",
                                   SDL_GetError()));
     Log::Message("Drawing with {}", Device::DriverName());
+    m_InSoftware = Device::DrawsInSoftware();
     // The main loop keeps the frame rate; waiting for the display as well would halve it now and then.
     SDL_GL_SetSwapInterval(0);
     m_Drawer = std::make_unique<FrameDrawer>();
@@ -128,11 +131,15 @@ void Window::KeepScreenLit(bool lit) {
 
 FrameStats Window::Draw() { return m_Drawer->Draw(); }
 
-void Window::Present() {
-    if (m_Offscreen)
+void Window::Present(std::optional<std::chrono::steady_clock::time_point> notBefore) {
+    if (m_Offscreen || (notBefore && m_InSoftware))
         glFinish();
-    else
-        SDL_GL_SwapWindow(m_Surface->window.get());
+    if (m_Offscreen)
+        return;
+    // A graphics card goes on drawing while the next frame is worked out, and is not waited for.
+    if (notBefore && m_InSoftware)
+        std::this_thread::sleep_until(*notBefore);
+    SDL_GL_SwapWindow(m_Surface->window.get());
 }
 
 Bitmap Window::Screenshot() { return m_Drawer->Capture(); }

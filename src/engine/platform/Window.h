@@ -4,7 +4,9 @@
 #include "engine/render/assets/Bitmap.h"
 #include "engine/render/drawing/FrameStats.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -36,8 +38,10 @@ public:
 
     /// Draws the scene; it is the `draw` of Runtime::Step.
     FrameStats Draw();
-    /// Shows what was drawn. Offscreen it waits until the picture is finished.
-    void Present();
+    /// Shows what was drawn. Offscreen it waits until the picture is finished. Given a time, a software rasteriser
+    /// finishes the picture first and shows it no sooner than then: the time its filling takes varies from frame to
+    /// frame far more than handing it over does, so the pictures come evenly.
+    void Present(std::optional<std::chrono::steady_clock::time_point> notBefore = std::nullopt);
     /// Draws the scene at the Screen's size, with smooth edges, and reads it back.
     Bitmap Screenshot();
 
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<Surface> m_Surface;
     std::unique_ptr<FrameDrawer> m_Drawer;
     bool m_Offscreen;
+    bool m_InSoftware = false;
 };
 
 } // namespace Engine

@@ -3,8 +3,10 @@
 
 #include "engine/base/ActiveList.h"
 #include "engine/base/Service.h"
+#include "engine/content/Resources.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -14,6 +16,7 @@ class LightMapArea;
 class Overlay;
 class Renderer;
 class StaticBatch;
+class Texture;
 
 class RenderWorld : public Service<RenderWorld> {
 public:
@@ -23,6 +26,12 @@ public:
     static ActiveList<LightMapArea>& LightMapAreas() { return Self().m_LightMapAreas; }
     static ActiveList<Overlay>& Overlays() { return Self().m_Overlays; }
     static std::vector<Camera*>& Cameras() { return Self().m_Cameras; }
+    /// Textures that the card lacks, of renderers that have been switched on, such as the pooled effects made while
+    /// a stage loads. The next picture sends them before it draws, so that an effect's first showing in a fight
+    /// does not wait for its pictures to be decoded.
+    static std::vector<std::pair<std::weak_ptr<const Texture>, bool>>& TexturesToSend() {
+        return Self().m_TexturesToSend;
+    }
 
     /// A different number each time, for effects that keep a random stream of their own.
     static std::uint64_t NextSeed() { return ++Self().m_Seed << 32; }
@@ -34,6 +43,8 @@ private:
     ActiveList<LightMapArea> m_LightMapAreas;
     ActiveList<Overlay> m_Overlays;
     std::vector<Camera*> m_Cameras;
+    /// Each with whether it is clamped; a texture is listed once.
+    std::vector<std::pair<std::weak_ptr<const Texture>, bool>> m_TexturesToSend;
     std::uint64_t m_Seed = 0;
 };
 

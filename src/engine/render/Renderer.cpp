@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderWorld.h"
 #include "engine/render/assets/Material.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/scene/Type.h"
 
 namespace Engine {
@@ -61,7 +62,16 @@ Material& Renderer::FirstMaterial() {
     return *OwnMaterial();
 }
 
-void Renderer::OnEnable() { RenderWorld::Renderers().Add(*this, m_Place); }
+void Renderer::OnEnable() {
+    RenderWorld::Renderers().Add(*this, m_Place);
+    const auto send = [](const Material* material) {
+        if (material && material->texture && material->texture->ClaimSending())
+            RenderWorld::TexturesToSend().emplace_back(material->texture, material->clamp);
+    };
+    for (const Slot& slot : m_Materials)
+        send(slot.material.get());
+    send(m_Behind.get());
+}
 
 void Renderer::OnDisable() { RenderWorld::Renderers().Remove(m_Place); }
 

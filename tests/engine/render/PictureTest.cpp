@@ -269,6 +269,43 @@ TEST_F(Picture, OverlaysKeepPaintersOrderWhileTheyBatchAndClip) {
     EXPECT_THAT(At(-1.5f, -3.5f), Shows(Red));
 }
 
+TEST_F(Picture, WritesInSeveralPlacesOfAPictureShowAndLeaveTheRestAsItWas) {
+    // Ten pixels of the screen to each of the texture's, and each point below the corner between four of them.
+    const auto texture = std::make_shared<Texture>("Atlas", Bitmap::Filled({8, 8}, Rgba::From(Green)));
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) { painter.Quad(texture.get(), {{0, 0}, {80, 80}}); };
+    m_Window->Draw();
+    texture->Write({5, 1}, Bitmap::Filled({2, 2}, Rgba::From(Red)));
+    texture->Write({1, 5}, Bitmap::Filled({3, 2}, Rgba::From(Blue)));
+    const struct {
+        glm::ivec2 point;
+        Color color;
+    } cases[] = {{{6, 2}, Red}, {{2, 6}, Blue}, {{3, 6}, Blue}, {{2, 2}, Green}, {{6, 6}, Green}, {{4, 4}, Green}};
+    for (const auto& [point, color] : cases)
+        EXPECT_THAT(At(-4 + point.x, 4 - point.y), Shows(color)) << point.x << ", " << point.y;
+}
+
+TEST_F(Picture, AHalfClearPixelShowsHalfItsColourWhetherTheTextureWasMadeWithItOrItWasWrittenLater) {
+    const Rgba halfRed{255, 0, 0, 128}, clear{0, 0, 0, 0};
+    const auto madeWith = std::make_shared<Texture>("Made", Bitmap::Filled({4, 4}, halfRed));
+    const auto writtenLater = std::make_shared<Texture>("Atlas", Bitmap::Filled({4, 4}, clear));
+    writtenLater->Write({0, 0}, Bitmap::Filled({4, 4}, halfRed));
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {
+        painter.Quad(madeWith.get(), {{0, 0}, {40, 40}});
+        painter.Quad(writtenLater.get(), {{40, 0}, {80, 40}});
+    };
+    EXPECT_THAT(At(-2, -2), Shows(Color(0.5f, 0, 0)));
+    EXPECT_THAT(At(2, -2), Shows(Color(0.5f, 0, 0)));
+}
+
+TEST_F(Picture, TheTextureOfARendererOnceSwitchedOnIsSentByTheNextPictureThoughNothingShowsIt) {
+    MeshRenderer& pooled = Quad({}, R"("shader": "Effect/Additive", "texture": "Textures/Effects/Glow")");
+    const Asset<Texture> texture = pooled.SharedMaterial()->texture;
+    pooled.GetNode().SetActive(false);
+    ASSERT_FALSE(texture->IsSent());
+    m_Window->Draw();
+    EXPECT_TRUE(texture->IsSent());
+}
+
 TEST_F(Picture, AnEmbeddedRendererLiesBetweenTheShapesAroundItAndNoCameraDrawsIt) {
     MeshRenderer& model = Quad({2, 2, 0}, R"("shader": "Unlit/Opaque", "color": "#ff0000")");
     auto& sketch = Spawn("{}").Add<Sketch>();

@@ -32,6 +32,10 @@ public:
 
     /// The picture, an SVG at `density` times its size. A damaged file is a Failure.
     Bitmap Decode(float density = 1) const;
+    /// Whether a graphics card has been sent it.
+    bool IsSent() const { return m_Gpu.copy != nullptr; }
+    /// True once for a texture that no card has: the caller is to see that it is sent.
+    bool ClaimSending() const { return !IsSent() && !std::exchange(m_SendingClaimed, true); }
 
 protected:
     enum class Source { Pixels, File, Svg, Camera };
@@ -47,8 +51,14 @@ private:
     ResourceFile m_File;
     std::string m_FileBytes;
     Bitmap m_Pixels;
-    /// The rows written since the graphics card last saw them: from the first to just before the second.
-    mutable glm::ivec2 m_ChangedRows{0};
+    /// The pixels written since the graphics card last saw them: from the corner `min` to just before `max`.
+    struct Changes {
+        glm::ivec2 min{0}, max{0};
+
+        bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    };
+    mutable Changes m_Changes;
+    mutable bool m_SendingClaimed = false;
     GpuSlot m_Gpu;
 };
 

@@ -76,6 +76,9 @@ Bitmap FrameDrawer::Capture() {
 
 FrameStats FrameDrawer::DrawInto(GLuint framebuffer) {
     ++m_Picture;
+    for (const auto& [texture, clamp] : std::exchange(RenderWorld::TexturesToSend(), {}))
+        if (const Asset<Texture> alive = texture.lock(); alive && !alive->IsSent())
+            GpuTexture::Bind(*alive, clamp);
     RenderWorld::Batches().ForEach([](StaticBatch& batch) { batch.Refresh(); });
     std::span<Painting> paintings = PaintOverlays();
     const std::span<Camera* const> cameras = Camera::All();
@@ -114,9 +117,13 @@ std::span<FrameDrawer::Painting> FrameDrawer::PaintOverlays() {
     for (auto& [overlay, painter] : paintings) {
         painter.Reset();
         overlay->Paint(painter);
-        for (const OverlayPainter::Batch& batch : painter.Batches())
+        for (const OverlayPainter::Batch& batch : painter.Batches()) {
             for (Renderer* renderer : batch.renderers)
                 renderer->m_EmbeddedIn = m_Picture;
+            // New letters and sprites reach the atlas while the rasteriser is idle, not half way through the picture.
+            if (batch.texture)
+                GpuTexture::SendChanges(*batch.texture);
+        }
     }
     return paintings;
 }

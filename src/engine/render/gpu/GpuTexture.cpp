@@ -19,6 +19,23 @@ void Premultiply(std::span<Rgba> pixels) {
                 *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
 }
 
+/// Whether premultiplying would leave the pixels as they are, outside `skipped`: each is opaque or clear and black.
+bool IsPremultipliedOutside(const Bitmap& picture, glm::ivec2 skippedMin, glm::ivec2 skippedMax) {
+    for (int y = 0; y < picture.size.y; ++y) {
+        const bool inSkippedRows = y >= skippedMin.y && y < skippedMax.y;
+        for (int x = 0; x < picture.size.x; ++x) {
+            if (inSkippedRows && x == skippedMin.x)
+                x = skippedMax.x;
+            if (x >= picture.size.x)
+                break;
+            const Rgba pixel = picture.pixels[static_cast<std::size_t>(y) * picture.size.x + x];
+            if (pixel.a != 255 && (pixel.a != 0 || pixel.r != 0 || pixel.g != 0 || pixel.b != 0))
+                return false;
+        }
+    }
+    return true;
+}
+
 /// The next smaller level of a premultiplied picture: each pixel the mean of a square of four, as GL would make it.
 Bitmap HalvedLevel(const Bitmap& level) {
     Bitmap half;
@@ -59,8 +76,8 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
     glBindTexture(GL_TEXTURE_2D, copy.m_Texture);
     if (const float density = texture.m_Source == Texture::Source::Svg ? SvgDensity() : 1; density != copy.m_Density)
         copy.Upload(texture, density);
-    else if (texture.m_ChangedRows.x != texture.m_ChangedRows.y)
-        UploadChangedRows(texture);
+    else if (!texture.m_Changes.IsEmpty())
+        UploadChanges(texture);
     if (std::exchange(copy.m_Clamps, clamp) != clamp)
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
@@ -68,6 +85,19 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
 }
 
 void GpuTexture::Upload(const Texture& texture, float density) {
+    // A page of the atlas is mostly clear, and copying and premultiplying all of it took longer than a frame. What
+    // was written into it since it was made is sent apart, premultiplied.
+    if (const Bitmap& pixels = texture.m_Pixels;
+        texture.m_Source == Texture::Source::Pixels &&
+        IsPremultipliedOutside(pixels, texture.m_Changes.min, texture.m_Changes.max)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        m_Density = density;
+        if (!texture.m_Changes.IsEmpty())
+            UploadChanges(texture);
+        return;
+    }
     Bitmap bitmap = texture.Decode(density);
     Premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -78,16 +108,26 @@ void GpuTexture::Upload(const Texture& texture, float density) {
     // Blending two levels would double a software rasteriser's work for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFinal ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     m_Density = density;
-    texture.m_ChangedRows = {0, 0};
+    texture.m_Changes = {};
 }
 
-void GpuTexture::UploadChangedRows(const Texture& texture) {
-    const glm::ivec2 rows = std::exchange(texture.m_ChangedRows, {0, 0});
-    const int width = texture.m_Size.x;
-    const auto all = texture.m_Pixels.pixels.begin();
-    std::vector<Rgba> changed(all + std::ptrdiff_t{rows.x} * width, all + std::ptrdiff_t{rows.y} * width);
+void GpuTexture::SendChanges(const Texture& texture) {
+    // A texture that was never drawn is sent whole when it first is.
+    if (!texture.m_Changes.IsEmpty() && texture.m_Gpu.copy && texture.m_Gpu.context == GlContext::Current())
+        Bind(texture, CopyIn<GpuTexture>(texture.m_Gpu).m_Clamps);
+}
+
+void GpuTexture::UploadChanges(const Texture& texture) {
+    const auto [min, max] = std::exchange(texture.m_Changes, {});
+    const glm::ivec2 size = max - min;
+    std::vector<Rgba> changed;
+    changed.reserve(static_cast<std::size_t>(size.x) * size.y);
+    for (int y = min.y; y < max.y; ++y) {
+        const Rgba* row = texture.m_Pixels.pixels.data() + std::ptrdiff_t{y} * texture.m_Size.x + min.x;
+        changed.insert(changed.end(), row, row + size.x);
+    }
     Premultiply(changed);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, changed.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, changed.data());
 }
 
 GLuint GpuTexture::FramebufferOf(const RenderTexture& texture) {

@@ -14,12 +14,15 @@ class GpuTexture : public GpuCopy {
 public:
     /// Binds the texture to the active unit, after sending whatever the card lacks of it.
     static GpuTexture& Bind(const Texture& texture, bool clamp);
+    /// Sends what was written into a texture that the card already holds. A software rasteriser waits for every
+    /// queued draw that reads a texture before it changes it, so this is best done before a picture's first draw.
+    static void SendChanges(const Texture& texture);
     /// The framebuffer that draws into the texture.
     static GLuint FramebufferOf(const RenderTexture& texture);
 
 private:
     void Upload(const Texture& texture, float density);
-    static void UploadChangedRows(const Texture& texture);
+    static void UploadChanges(const Texture& texture);
 
     GlTexture m_Texture;
     /// 0 before the first upload.

@@ -1,5 +1,6 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include "engine/render/RenderWorld.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/paint/Pictures.h"
@@ -15,6 +16,10 @@ constexpr float PagesKept = 3;
 constexpr int ShelfStep = 8;
 /// Outlines are told apart to this fraction of a pixel.
 constexpr float OutlineSteps = 4;
+
+std::shared_ptr<Texture> MakePage() {
+    return std::make_shared<Texture>("Atlas", Bitmap::Filled(glm::ivec2(PageSize), {0, 0, 0, 0}));
+}
 
 } // namespace
 
@@ -82,6 +87,15 @@ void Atlas::Tidy(float screenScale) {
     m_Pages.resize(std::min<std::size_t>(m_Pages.size(), 1));
 }
 
+void Atlas::PrepareNextPage() {
+    const bool halfFull = !m_Shelves.empty() && m_Shelves.back().next.y + m_Shelves.back().height > PageSize / 2;
+    if (m_NextPage || !halfFull)
+        return;
+    m_NextPage = MakePage();
+    if (m_NextPage->ClaimSending())
+        RenderWorld::TexturesToSend().emplace_back(m_NextPage, true);
+}
+
 Atlas::Patch Atlas::Pack(const Bitmap& picture) {
     const Bitmap framed = Pictures::Framed(picture);
     Shelf& shelf = ShelfFor(framed.size);
@@ -98,7 +112,7 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
             return shelf;
     int top = m_Shelves.empty() ? 0 : m_Shelves.back().next.y + m_Shelves.back().height;
     if (m_Pages.empty() || top + height > PageSize) {
-        m_Pages.push_back(std::make_unique<Texture>("Atlas", Bitmap::Filled(glm::ivec2(PageSize), {0, 0, 0, 0})));
+        m_Pages.push_back(m_NextPage ? std::exchange(m_NextPage, nullptr) : MakePage());
         top = 0;
     }
     return m_Shelves.emplace_back(Shelf{m_Pages.back().get(), {0, top}, height});

@@ -40,6 +40,9 @@ public:
 
     /// Starts afresh when the screen's scale has changed or too much has piled up. Call it between pictures.
     void Tidy(float screenScale);
+    /// Makes the next page ahead, and has it sent with the next picture, if the last one is half full. Making and
+    /// sending a page takes longer than a frame, so this is for a moment that is slow anyway, such as a new scene.
+    void PrepareNextPage();
 
 private:
     struct Key {
@@ -68,7 +71,8 @@ private:
     std::unordered_map<Key, Patch, Hash> m_Patches;
     /// Kept so that no other sprite can take the address that a key holds.
     std::vector<Asset<Sprite>> m_Sprites;
-    std::vector<std::unique_ptr<Texture>> m_Pages;
+    std::vector<std::shared_ptr<Texture>> m_Pages;
+    std::shared_ptr<Texture> m_NextPage;
     std::vector<Shelf> m_Shelves;
     float m_ScreenScale = 0;
 };

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The benchmark reports its worst frame and its late frames, and the same peak memory as the system counts for the
+# whole process, to within half a MiB.
+set -euo pipefail
+playtest=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+/usr/bin/time -f '%M' -o "$out/peak_kib" "$playtest" bench --monsters 10 >"$out/report" 2>"$out/log"
+report=$(tail -n 1 "$out/report")
+echo "$report"
+figure() { grep -o "\"$1\":[0-9.]*" <<<"$report" | cut -d: -f2; }
+
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+for key in frame_ms_p99 frame_ms_max frames_over_25ms peak_rss_mib; do
+    [[ -n $(figure "$key") ]] || fail "the report has no $key"
+done
+if ((failed == 0)); then
+    awk -v p99="$(figure frame_ms_p99)" -v max="$(figure frame_ms_max)" -v late="$(figure frames_over_25ms)" \
+        'BEGIN { exit !(p99 <= max && (late > 0) == (max > 25)) }' ||
+        fail "the worst frame and the count of late frames disagree with the percentile"
+    system=$(awk '{ printf "%.2f", $1 / 1024 }' "$out/peak_kib")
+    awk -v ours="$(figure peak_rss_mib)" -v theirs="$system" 'BEGIN { d = ours - theirs; exit !(d <= 0.5 && d >= -0.5) }' ||
+        fail "the peak memory is $(figure peak_rss_mib) MiB, the system counted $system MiB"
+fi
+exit "$failed"
