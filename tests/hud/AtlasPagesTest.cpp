@@ -1,7 +1,7 @@
-#include "engine/ui/paint/Atlas.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/paint/Atlas.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
