@@ -21,9 +21,10 @@ void BossHealthBar::SetTarget(BaseCharacter& character) {
     }
 }
 
-bool BossHealthBar::ShowsLivingBoss() const {
-    const auto* boss = dynamic_cast<const BaseMonster*>(Character.Get());
-    return boss && !boss->IsKilled() && boss->GetStatusBase(BaseStatT::HP) > 0 && GetNode().IsActiveSelf();
+BaseMonster* BossHealthBar::LivingBoss() const {
+    auto* boss = dynamic_cast<BaseMonster*>(Character.Get());
+    const bool stands = boss && !boss->IsKilled() && boss->GetStatusBase(BaseStatT::HP) > 0 && GetNode().IsActiveSelf();
+    return stands ? boss : nullptr;
 }
 
 void BossHealthBar::StatChanged(float newValue) {

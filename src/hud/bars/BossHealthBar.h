@@ -5,6 +5,7 @@
 
 namespace Quoril {
 
+class BaseMonster;
 class TranslatedTextView;
 
 class BossHealthBar : public HealthBar {
@@ -13,7 +14,9 @@ public:
 
     void SetTarget(BaseCharacter& character) override;
     /// Whether the bar is up for a boss that still stands.
-    bool ShowsLivingBoss() const;
+    bool ShowsLivingBoss() const { return LivingBoss() != nullptr; }
+    /// The boss that the bar is up for, while it still stands; else null.
+    BaseMonster* LivingBoss() const;
 
 protected:
     void StatChanged(float newValue) override;

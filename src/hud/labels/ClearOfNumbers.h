@@ -13,6 +13,9 @@ public:
 
     /// Those whose widgets are shown.
     static std::span<const Ref<ClearOfNumbers>> Shown() { return s_Shown; }
+    /// The height in pixels under which the shown widgets that hold numbers below them leave the world in sight: the
+    /// screen's top where there are none.
+    static float FreeTop();
 
     /// In pixels.
     Engine::Box2 ScreenBounds() const;

@@ -94,9 +94,7 @@ std::optional<Box2> HeroArea(const View& view) {
 /// The screen less its margin and less the top row.
 Box2 Room() {
     Box2 room{Vec2(Margin), Engine::Screen::Size() - Margin};
-    for (const ClearOfNumbers* widget : ClearOfNumbers::Shown())
-        if (widget && widget->HoldsBelow())
-            room.max.y = std::min(room.max.y, widget->ScreenBounds().min.y - Margin);
+    room.max.y = std::min(room.max.y, ClearOfNumbers::FreeTop() - Margin);
     return room;
 }
 

@@ -1,5 +1,6 @@
 /// The battle camera's rig. It follows the camera target; below it hang a node that shakes and the camera itself, each
-/// with clips of its own.
+/// with clips of its own. While the boss bar is up, it looks as far ahead as it takes to show the whole boss under the
+/// bar, as long as the player's hero stays well above the bottom of the screen.
 #pragma once
 
 #include "core/Common.h"
@@ -44,8 +45,27 @@ public:
     static GameCamera* FrameMyHero(const Node* marker);
 
 private:
+    /// How the rig stands off from the camera target in a boss fight.
+    struct Framing {
+        /// Along the ground, ahead, and along the camera's view.
+        struct Axes {
+            Vec3 ahead, view;
+        };
+
+        /// How far it looks ahead, and how far it draws back.
+        float lead = 0, pull = 0;
+
+        Vec3 Offset(const Axes& axes) const { return axes.ahead * lead - axes.view * pull; }
+    };
+
+    /// The framing that shows the whole of the boss on the bar under the bar, with the player's hero well above the
+    /// bottom of the screen: as little of a look ahead as serves, and then as little of a draw back.
+    Framing BossFraming(const Framing::Axes& axes) const;
+
     Vec3 m_BaseOffset{0};
     Quat m_BaseRot;
+    /// Eased toward BossFraming.
+    Framing m_Framing;
     bool m_bFocusIn = false;
     Ref<Engine::ClipPlayer> m_Cam;
     Ref<Engine::ClipPlayer> m_ShakeObj;
