@@ -20,6 +20,9 @@ namespace Quoril {
 namespace {
 
 constexpr float AttackedEffLifeTime = 0.5f;
+/// Within this distance of the player's hero, a hit's flash moves to the side of the one struck that faces away from
+/// him, so that a crowd's flashes leave him in sight.
+constexpr float BesideMyHero = 2.5f;
 
 /// The option that raises a base stat, and the one that joins it when players fight each other.
 struct Bonus {
@@ -152,8 +155,17 @@ void BaseCharacter::PlayAttackedEff(Vec3, int effId, EffT efft) {
     if (!effect)
         return;
     effect->SetParent(m_MPoint);
-    effect->SetLocalPosition({});
     effect->SetLocalRotation({});
+    effect->SetPosition(m_MPoint->Position() + AwayFromMyHero() * GetBodyRadius());
+}
+
+Vec3 BaseCharacter::AwayFromMyHero() const {
+    const Node* hero = ObjectManager::m_MyHero;
+    if (!hero || hero == &GetNode())
+        return Vec3(0);
+    const Vec3 away = Engine::Flat(Position() - hero->Position());
+    const float distance = glm::length(away);
+    return distance > 1e-3f && distance < BesideMyHero ? away / distance : Vec3(0);
 }
 
 void BaseCharacter::SelfDamage(float, float, int effId, int) { PlayAttackedEff(Position(), effId, EffT::PublicEffect); }

@@ -86,6 +86,8 @@ public:
 
     Engine::CapsuleCollider* GetCapsuleCol() const { return m_CapsuleCol; }
     float GetBodyRadius() const;
+    /// Along the ground, from the player's hero beside this one; zero for the hero himself or one that stands far off.
+    Vec3 AwayFromMyHero() const;
     void EnableCapsuleCol(bool flag);
 
     /// Where the main camera sees the character, mirrored when that is behind the camera.
