@@ -16,7 +16,7 @@ fail() {
     echo "FAILED: $*"
     failed=1
 }
-for key in frame_ms_p99 frame_ms_max frames_over_25ms peak_rss_mib; do
+for key in frame_ms_p99 frame_ms_max frames_over_25ms frame_cpu_ms peak_rss_mib; do
     [[ -n $(figure "$key") ]] || fail "the report has no $key"
 done
 if ((failed == 0)); then

@@ -74,6 +74,16 @@ double MillisecondsSinceLaunch() {
     return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) * 1000;
 }
 
+/// The processor time that the whole process, all its threads, has taken so far.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 /// Keeps the hero on his feet and able to cast, and replaces the monsters that fall.
 void Sustain(int monsters, Engine::RandomStream& random) {
     BaseHero& hero = *ObjectManager::m_MyHeroScript;
@@ -117,20 +127,31 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
     }
     Boot(player, draw);
     const Clock::time_point loadStart = Clock::now();
-    StartBattle(player, JobType::WARRIOR, Stage, Level);
+    if (options.town)
+        StartTown(player, JobType::WARRIOR, Level);
+    else
+        StartBattle(player, JobType::WARRIOR, Stage, Level);
     player.Step(draw);
     const double loadTime = MillisecondsSince(loadStart);
-    for (const int id : MonsterMix)
-        ObjectManager::LoadMonSource(id, options.monsters);
+    std::optional<Bot> bot;
+    if (!options.town) {
+        for (const int id : MonsterMix)
+            ObjectManager::LoadMonSource(id, options.monsters);
+        bot.emplace(player);
+    }
 
-    Bot bot(player);
     Engine::RandomStream random(1);
     Samples simulation, frames, allocations, drawCalls;
+    double processorAtStart = 0;
     for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame) {
-        if (Bot::CurrentOutcome() != Bot::Outcome::Fighting)
-            throw Engine::Failure("the fight ended before the measuring did");
-        Sustain(options.monsters, random);
-        bot.Act();
+        if (frame == 0)
+            processorAtStart = ProcessorMilliseconds();
+        if (bot) {
+            if (Bot::CurrentOutcome() != Bot::Outcome::Fighting)
+                throw Engine::Failure("the fight ended before the measuring did");
+            Sustain(options.monsters, random);
+            bot->Act();
+        }
         const Clock::time_point start = Clock::now();
         const std::size_t allocated = AllocationsOf([&] { player.Step(draw); });
         const double frameTime = MillisecondsSince(start);
@@ -142,12 +163,14 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
         drawCalls.Add(stats.drawCalls);
     }
 
+    const double processorPerFrame = (ProcessorMilliseconds() - processorAtStart) / MeasuredFrames;
     report.Set("sim_ms_p50", simulation.Percentile(50));
     report.Set("sim_ms_p99", simulation.Percentile(99));
     report.Set("frame_ms_p50", frames.Percentile(50));
     report.Set("frame_ms_p99", frames.Percentile(99));
     report.Set("frame_ms_max", frames.Max());
     report.Set("frames_over_25ms", frames.CountAbove(LateFrameMs));
+    report.Set("frame_cpu_ms", std::round(processorPerFrame * 10) / 10);
     report.Set("allocations_p50", std::llround(allocations.Percentile(50)));
     report.Set("draw_calls", std::llround(drawCalls.Percentile(99)));
     report.Set("stage_load_ms", std::llround(loadTime));

@@ -1,4 +1,4 @@
-/// Measures a sustained fight with skills.
+/// Measures a sustained fight with skills, or the town as it stands.
 #pragma once
 
 #include "playtest/Player.h"
@@ -9,6 +9,7 @@ namespace Playtest {
 struct BenchOptions {
     int monsters = 30;
     bool noDraw = false;
+    bool town = false;
 };
 
 void RunBench(Player& player, const BenchOptions& options, Report& report);

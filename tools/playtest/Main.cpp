@@ -51,6 +51,7 @@ public:
         CLI::App& bench = Add("bench", "Measure a sustained fight", &Commands::Bench);
         bench.add_option("--monsters", m_Bench.monsters, "How many fight at once (30)")->check(CLI::Range(1, 2000));
         bench.add_flag("--no-draw", m_Bench.noDraw, "Leave the picture out");
+        bench.add_flag("--town", m_Bench.town, "Measure the town instead, with the hero that the save holds");
     }
 
     /// The report holds what was found, also when the command failed half way.

@@ -48,6 +48,15 @@ void Boot(Player& player, const std::function<void()>& draw) {
         throw Failure("the game did not finish its start-up");
 }
 
+void StartTown(Player& player, JobType job, int level) {
+    Boot(player);
+    if (PlayerDataManager::GetActiveJobT() == JobType::NONE)
+        Grant(job, level);
+    ServerData::SavesData().ShowedTips[std::string(Keys::LobbyScene)] = true;
+    ResetScene::LoadLevel(Keys::LobbyScene, false);
+    player.WaitForScene(Keys::LobbyScene);
+}
+
 void StartBattle(Player& player, JobType job, int stageId, std::optional<int> level) {
     Boot(player);
     if (!FileManager::FindStageDataFromId(stageId))
