@@ -60,6 +60,8 @@ struct Window::Surface {
               {SDL_GL_GREEN_SIZE, 8},
               {SDL_GL_BLUE_SIZE, 8},
               {SDL_GL_DEPTH_SIZE, 24},
+              // Unused, but it gives the window a depth buffer of a format that a framebuffer can have as well.
+              {SDL_GL_STENCIL_SIZE, 8},
               {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
               {SDL_GL_MULTISAMPLESAMPLES, samples}})
             SDL_GL_SetAttribute(attribute, value);

@@ -92,6 +92,7 @@ void StaticBatch::OnDisable() {
 }
 
 void StaticBatch::Release() {
+    Touched();
     for (const Watched& watched : m_Watched)
         if (watched.renderer)
             watched.renderer->m_Merged = false;
@@ -119,6 +120,7 @@ void StaticBatch::Refresh() {
 void StaticBatch::Show(std::size_t member, bool shown) {
     if (std::exchange(m_Members[member].shown, shown) == shown)
         return;
+    Touched();
     for (Chunk& chunk : m_Chunks)
         if (std::ranges::find(chunk.pieces, member, &Chunk::Piece::member) != chunk.pieces.end())
             chunk.mesh.reset();
@@ -211,7 +213,7 @@ void StaticBatch::Submit(DrawList& list) {
             continue;
         if (!chunk.mesh)
             Merge(chunk);
-        list.AddPart(*chunk.material, Tint(), *chunk.mesh, chunk.mesh->GetPart(0), Mat4(1));
+        list.AddScenery(*chunk.material, Tint(), *chunk.mesh, m_Generation);
     }
 }
 

@@ -35,6 +35,8 @@ private:
     Chunk& ChunkAt(Vec3 point, const Asset<Material>& material);
     void Merge(Chunk& chunk) const;
     void Release();
+    /// Its chunks will be merged anew, so the pictures that showed them are stale.
+    void Touched() { m_Generation = ++s_Generations; }
 
     std::vector<Prop> m_Props;
     std::vector<Member> m_Members;
@@ -43,6 +45,9 @@ private:
     /// The node's revision when the members were gathered.
     std::optional<unsigned> m_GatheredAt;
     ListPlace m_BatchPlace;
+    /// Changes whenever a chunk may change; never the same for two batches.
+    unsigned m_Generation = ++s_Generations;
+    static inline unsigned s_Generations = 0;
 };
 
 } // namespace Engine

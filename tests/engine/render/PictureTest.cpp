@@ -12,6 +12,8 @@
 #include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
 
+#include <GLES3/gl3.h>
+
 using namespace Engine;
 using testing::HasSubstr;
 
@@ -326,6 +328,49 @@ TEST_F(Picture, ResourcesOutliveAWindowAndDrawInTheNext) {
     m_Window->Draw();
     m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
     EXPECT_THAT(At(0, 0.5f), Shows(Red));
+}
+
+namespace {
+
+/// The window's picture as the last Draw left it, read from the window itself: a screenshot draws its own.
+Vec4 InWindow(float x, float y) {
+    Rgba pixel;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(static_cast<int>(40 + x * 10), static_cast<int>(40 + y * 10), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel.ToColor().ToVec4();
+}
+
+} // namespace
+
+TEST_F(Picture, StillSceneryIsDrawnOnceWhileItAndTheCameraRestAndLooksTheSameAsEver) {
+    Node& batch = Spawn(R"({ "components": { "StaticBatch": {} } })");
+    Node& red = Quad({-2, 0, 1}, R"("color": "#ff0000")", &batch).GetNode();
+    Quad({2, 0, 1}, R"("color": "#00ff00")", &batch);
+    Node& mover = Quad({-2, 0, 0}, R"("color": "#0000ff")").GetNode();
+    const auto triangles = [&] { return m_Window->Draw().triangles; };
+
+    const int everything = triangles();
+    EXPECT_EQ(triangles(), everything) << "the picture that keeps the scenery draws it too";
+    EXPECT_EQ(triangles(), 2) << "then only what may move is drawn";
+    EXPECT_THAT(InWindow(-2, 0), Shows(Blue));
+    EXPECT_THAT(InWindow(2, 0), Shows(Green));
+
+    mover.SetPosition({2, 0, 2});
+    EXPECT_EQ(triangles(), 2);
+    EXPECT_THAT(InWindow(-2, 0), Shows(Red)) << "what moved away is gone";
+    EXPECT_THAT(InWindow(2, 0), Shows(Green)) << "what went behind the kept scenery is hidden by its depth";
+
+    red.SetActive(false);
+    EXPECT_GT(triangles(), 2) << "scenery that changes is drawn anew";
+    triangles();
+    EXPECT_EQ(triangles(), 2);
+    EXPECT_THAT(InWindow(-2, 0), Shows(Black));
+
+    for (const float x : {0.5f, 1.0f, 1.5f}) {
+        m_Camera->GetNode().SetPosition({x, 0, -10});
+        EXPECT_GT(triangles(), 2) << "a camera in motion draws everything, and nothing more, in every picture";
+    }
+    EXPECT_THAT(InWindow(0.5f, 0), Shows(Green));
 }
 
 using Textures = EngineTest;

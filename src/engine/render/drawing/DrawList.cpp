@@ -27,6 +27,11 @@ bool CanShareDrawCall(const DrawList::Item& a, const DrawList::Item& b) {
 
 float CoverOf(Blend blend) { return blend == Blend::Additive ? 0 : blend == Blend::Glow ? 0.55f : 1; }
 
+bool DrawList::IsStill(const Item& item) {
+    return item.scenery != 0 && item.mesh && item.blend == Blend::Opaque &&
+           item.material->Queue() < RenderQueue::OverScene && !item.material->GetShader().hidden;
+}
+
 void DrawList::Begin(const View& view) {
     m_View = view;
     m_Forward = view.rotation * Axis::Forward;
@@ -93,6 +98,13 @@ void DrawList::AddPart(const Material& material, Color tint, const Mesh& mesh, M
         m_Items.back().part = part;
         m_Items.back().world = world;
     }
+}
+
+void DrawList::AddScenery(const Material& material, Color tint, const Mesh& mesh, unsigned generation) {
+    const std::size_t before = m_Items.size();
+    AddPart(material, tint, mesh, mesh.GetPart(0), Mat4(1));
+    if (m_Items.size() > before)
+        m_Items.back().scenery = generation;
 }
 
 bool DrawList::BeginFlat(const Renderer& renderer, Vec3 center) {

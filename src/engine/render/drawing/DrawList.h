@@ -38,7 +38,12 @@ public:
         Mat4 world{1};
         /// Its joints in JointRows.
         std::uint32_t firstJoint = 0, jointCount = 0;
+        /// Not 0 for scenery that stands still: the same number with the same mesh promises the same triangles.
+        unsigned scenery = 0;
     };
+
+    /// Whether `item` is still scenery that can be drawn before, and apart from, the rest of its list.
+    static bool IsStill(const Item& item);
 
     void Begin(const View& view);
     const View& GetView() const { return m_View; }
@@ -47,6 +52,8 @@ public:
     /// Adds every part of the mesh with the renderer's materials.
     void AddMesh(const Renderer& renderer, const Mesh& mesh, const Mat4& world, std::span<const Mat4> joints = {});
     void AddPart(const Material& material, Color tint, const Mesh& mesh, Mesh::Part part, const Mat4& world);
+    /// A whole mesh of still scenery, already in the world; see Item::scenery.
+    void AddScenery(const Material& material, Color tint, const Mesh& mesh, unsigned generation);
 
     /// Starts flat geometry with the renderer's material, to be sorted by `center`. False if it would not show.
     [[nodiscard]] bool BeginFlat(const Renderer& renderer, Vec3 center);

@@ -76,6 +76,7 @@ Bitmap FrameDrawer::Capture() {
 
 FrameStats FrameDrawer::DrawInto(GLuint framebuffer) {
     ++m_Picture;
+    m_SceneryPlanned = false;
     for (const auto& [texture, clamp] : std::exchange(RenderWorld::TexturesToSend(), {}))
         if (const Asset<Texture> alive = texture.lock(); alive && !alive->IsSent())
             GpuTexture::Bind(*alive, clamp);
@@ -139,15 +140,36 @@ void FrameDrawer::DrawCamera(const Camera& camera, const Device::Target& target)
     });
     m_List.Finish();
 
-    m_Device.Aim(target, camera.PixelRect(), camera.PixelRect());
-    if (camera.clear == Camera::Clear::Color) {
-        m_Device.Clear(BackgroundOf(camera));
-        if (SeesSky(camera) && m_Sky.Fill(view, RenderSettings::GetFog()))
-            m_Device.DrawSky(m_Sky.Vertices(), m_Sky.Indices());
-    } else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
+    const Atmosphere air = camera.studio ? Atmosphere::Studio(view) : Atmosphere::OfScene(view);
+    const SceneryCache::Scene scene{camera.PixelRect(), BackgroundOf(camera), SeesSky(camera)};
+    SceneryCache::Use use = SceneryCache::Use::None;
+    // One camera a picture, the first that paints the whole of its part of the window.
+    if (target.framebuffer == 0 && camera.clear == Camera::Clear::Color && !std::exchange(m_SceneryPlanned, true))
+        use = m_Scenery.Plan(m_List, air, scene);
+    if (use == SceneryCache::Use::Fill) {
+        m_Device.Aim(m_Scenery.Target(), scene.rect, scene.rect);
+        PaintBackground(view, scene);
+        m_Device.SetAtmosphere(air);
+        m_Device.Draw(m_List, Device::Items::Still);
+    }
+    m_Device.Aim(target, scene.rect, scene.rect);
+    if (use != SceneryCache::Use::None && m_Scenery.CopyInto(target, scene.rect)) {
+        m_Device.SetAtmosphere(air);
+        m_Device.Draw(m_List, Device::Items::Moving);
+        return;
+    }
+    if (camera.clear == Camera::Clear::Color)
+        PaintBackground(view, scene);
+    else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
         m_Device.Clear(std::nullopt);
-    m_Device.SetAtmosphere(camera.studio ? Atmosphere::Studio(view) : Atmosphere::OfScene(view));
+    m_Device.SetAtmosphere(air);
     m_Device.Draw(m_List);
+}
+
+void FrameDrawer::PaintBackground(const View& view, const SceneryCache::Scene& scene) {
+    m_Device.Clear(scene.background);
+    if (scene.sky && m_Sky.Fill(view, RenderSettings::GetFog()))
+        m_Device.DrawSky(m_Sky.Vertices(), m_Sky.Indices());
 }
 
 void FrameDrawer::DrawPainting(const OverlayPainter& painter, const Device::Target& screen) {

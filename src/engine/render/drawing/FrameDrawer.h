@@ -3,6 +3,7 @@
 
 #include "engine/render/drawing/Sky.h"
 #include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/SceneryCache.h"
 #include "engine/render/overlay/OverlayPainter.h"
 
 namespace Engine {
@@ -27,12 +28,15 @@ private:
     FrameStats DrawInto(GLuint framebuffer);
     std::span<Painting> PaintOverlays();
     void DrawCamera(const Camera& camera, const Device::Target& target);
+    void PaintBackground(const View& view, const SceneryCache::Scene& scene);
     void DrawPainting(const OverlayPainter& painter, const Device::Target& screen);
     void DrawEmbedded(const OverlayPainter::Batch& batch, const View& flat);
 
     Device m_Device;
     DrawList m_List;
     Sky m_Sky;
+    SceneryCache m_Scenery;
+    bool m_SceneryPlanned = false;
     /// It only grows, so that the painters keep their memory.
     std::vector<Painting> m_Paintings;
     unsigned m_Picture = 0;

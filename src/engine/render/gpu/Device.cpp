@@ -100,12 +100,14 @@ void Device::SetAtmosphere(const Atmosphere& air) {
     }
 }
 
-void Device::Draw(const DrawList& list) {
+void Device::Draw(const DrawList& list, Items which) {
     if (!list.FlatIndices().empty()) {
         m_Flat.SetVertices(list.FlatVertices());
         m_Flat.SetIndices(list.FlatIndices());
     }
     for (const DrawList::Item& item : list.Items()) {
+        if (which != Items::All && DrawList::IsStill(item) != (which == Items::Still))
+            continue;
         const Material& material = *item.material;
         Switch(GL_BLEND, item.blend != Blend::Opaque);
         Switch(GL_DEPTH_TEST, material.Queue() < RenderQueue::OverScene);

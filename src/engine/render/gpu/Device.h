@@ -29,7 +29,9 @@ public:
     void Clear(std::optional<Color> color);
     void SetAtmosphere(const Atmosphere& air);
 
-    void Draw(const DrawList& list);
+    /// Which items of a list to draw.
+    enum class Items { All, Still, Moving };
+    void Draw(const DrawList& list, Items which = Items::All);
     void SetOverlayVertices(std::span<const FlatVertex> vertices) { m_Overlay.SetVertices(vertices); }
     void DrawOverlay(const Texture* texture, std::span<const std::uint32_t> indices);
     /// Paints the background: vertices in clip space, which nothing drawn later is hidden by.
