@@ -146,14 +146,8 @@ void FrameDrawer::DrawCamera(const Camera& camera, const Device::Target& target)
     // One camera a picture, the first that paints the whole of its part of the window.
     if (target.framebuffer == 0 && camera.clear == Camera::Clear::Color && !std::exchange(m_SceneryPlanned, true))
         use = m_Scenery.Plan(m_List, air, scene);
-    if (use == SceneryCache::Use::Fill) {
-        m_Device.Aim(m_Scenery.Target(), scene.rect, scene.rect);
-        PaintBackground(view, scene);
-        m_Device.SetAtmosphere(air);
-        m_Device.Draw(m_List, Device::Items::Still);
-    }
     m_Device.Aim(target, scene.rect, scene.rect);
-    if (use != SceneryCache::Use::None && m_Scenery.CopyInto(target, scene.rect)) {
+    if (use == SceneryCache::Use::Copy && m_Scenery.CopyInto(target, scene.rect)) {
         m_Device.SetAtmosphere(air);
         m_Device.Draw(m_List, Device::Items::Moving);
         return;
@@ -163,7 +157,13 @@ void FrameDrawer::DrawCamera(const Camera& camera, const Device::Target& target)
     else if (camera.clear == Camera::Clear::Depth && !m_List.Items().empty())
         m_Device.Clear(std::nullopt);
     m_Device.SetAtmosphere(air);
-    m_Device.Draw(m_List);
+    if (use != SceneryCache::Use::Fill) {
+        m_Device.Draw(m_List);
+        return;
+    }
+    m_Device.Draw(m_List, Device::Items::Still);
+    m_Scenery.Keep(target, scene.rect);
+    m_Device.Draw(m_List, Device::Items::Moving);
 }
 
 void FrameDrawer::PaintBackground(const View& view, const SceneryCache::Scene& scene) {

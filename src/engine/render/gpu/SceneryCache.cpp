@@ -41,6 +41,10 @@ SceneryCache::SceneryCache() : m_Usable(Device::DrawsInSoftware()) {
     m_Usable = m_DepthFormat != GL_NONE;
     if (m_DepthFormat == GL_DEPTH24_STENCIL8)
         m_DepthBits |= GL_STENCIL_BUFFER_BIT;
+    // The driver makes its programs for copies at their first use: better now than in the middle of a scene.
+    constexpr glm::ivec2 Small{16, 16};
+    const Box2 corner{Vec2(0), Vec2(Small)};
+    m_Usable = m_Usable && Prepare(Small) && Copy(0, m_Framebuffer, corner) && Copy(m_Framebuffer, 0, corner);
 }
 
 SceneryCache::Use SceneryCache::Plan(const DrawList& list, const Atmosphere& air, const Scene& scene) {
@@ -113,19 +117,29 @@ bool SceneryCache::Prepare(glm::ivec2 size) {
     return false;
 }
 
+void SceneryCache::Keep(const Device::Target& window, const Box2& rect) {
+    if (!Copy(window.framebuffer, m_Framebuffer, rect))
+        m_Kept.clear();
+}
+
 bool SceneryCache::CopyInto(const Device::Target& window, const Box2& rect) {
+    return Copy(m_Framebuffer, window.framebuffer, rect);
+}
+
+bool SceneryCache::Copy(GLuint from, GLuint to, const Box2& rect) {
     while (glGetError() != GL_NO_ERROR) {
     }
     const glm::ivec2 min = glm::round(rect.min), max = glm::max(glm::ivec2(glm::round(rect.max)), min);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT | m_DepthBits,
                       GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer);
-    if (glGetError() == GL_NO_ERROR)
+    const bool copied = glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_FRAMEBUFFER, from == m_Framebuffer ? to : from);
+    if (copied)
         return true;
     // The window's depth turned out to differ after all; drawing as ever is still right.
-    Log::Warning("The still scenery cannot be copied into the window; it is drawn anew in every picture");
+    Log::Warning("The still scenery cannot be copied to and from the window; it is drawn anew in every picture");
     m_Usable = false;
     return false;
 }

@@ -19,11 +19,11 @@ public:
     };
 
     enum class Use {
-        /// Draw everything into the target, as ever.
+        /// Draw everything into the window, as ever.
         None,
-        /// Draw the still scenery into Target(), then copy it and draw the rest.
+        /// Draw the still scenery into the window and Keep it, then draw the rest.
         Fill,
-        /// Copy the kept scenery, then draw the rest.
+        /// Copy the kept scenery into the window, then draw the rest.
         Copy,
     };
 
@@ -32,15 +32,16 @@ public:
     /// Decides for one camera of a picture drawn into the window. The scenery is kept once it has looked the same
     /// in two pictures running, so that a camera in motion costs no more than before.
     Use Plan(const DrawList& list, const Atmosphere& air, const Scene& scene);
-    /// Where Fill draws, at the window's size.
-    Device::Target Target() const { return {m_Framebuffer, m_Size}; }
-    /// Copies the kept colour and depth into the window, inside the scene's rectangle. False if the driver could not,
-    /// which leaves the window as it was and the cache unused from then on.
+    /// Copies the colour and depth that the window holds inside the scene's rectangle.
+    void Keep(const Device::Target& window, const Box2& rect);
+    /// Copies the kept colour and depth back into the window. False if the driver could not, which leaves the window
+    /// as it was and the cache unused from then on.
     [[nodiscard]] bool CopyInto(const Device::Target& window, const Box2& rect);
 
 private:
     void Describe(const DrawList& list, const Atmosphere& air, const Scene& scene, glm::ivec2 size);
     bool Prepare(glm::ivec2 size);
+    bool Copy(GLuint from, GLuint to, const Box2& rect);
 
     /// Off on a graphics card, which draws the scenery faster than it could be copied, and where the window's depth
     /// has no format that a copy could match.
