@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "lobby/town/MTHero.h"
 #include "lobby/town/Menu.h"
+#include "playtest/allocations/Allocations.h"
 
 #include <set>
 
@@ -137,6 +138,17 @@ TEST_F(Town, NameplatesKeepClearOfTheButtonsAndTheEdgesAtEverySize) {
         m_Player->LiftAll();
         EXPECT_THAT(crowded, testing::IsEmpty());
     }
+}
+
+TEST_F(Town, NameplatesFollowTheirBuildingsWithoutTouchingTheHeap) {
+    Visit(Keys::LobbyScene);
+    const std::vector<UITargetFollower*> followers = Engine::Node::FindAll<UITargetFollower>();
+    ASSERT_FALSE(followers.empty());
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (UITargetFollower* follower : followers)
+                      follower->OnLateUpdate(0);
+              }),
+              0u);
 }
 
 TEST_F(Town, TheCameraInFlightHeedsNoOtherBuilding) {

@@ -19,11 +19,14 @@ constexpr float FadeDistance = 48;
 /// What the control takes up on the screen with all that it shows, in reference units.
 Box2 ReferenceBounds(Engine::Rect& control) {
     Box2 bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Engine::Rect* rect : control.GetNode().GetAllBelow<Engine::Rect>()) {
-        const Box2 screen = rect->ScreenBounds();
-        bounds = {glm::min(bounds.min, Vec2(Engine::Canvas::ScreenToWorld(screen.min))),
-                  glm::max(bounds.max, Vec2(Engine::Canvas::ScreenToWorld(screen.max)))};
-    }
+    // Visited in place, since it runs for every nameplate in every frame.
+    control.GetNode().ForEachBelow([&bounds](Engine::Node& node) {
+        if (const Engine::Rect* rect = node.Get<Engine::Rect>()) {
+            const Box2 screen = rect->ScreenBounds();
+            bounds = {glm::min(bounds.min, Vec2(Engine::Canvas::ScreenToWorld(screen.min))),
+                      glm::max(bounds.max, Vec2(Engine::Canvas::ScreenToWorld(screen.max)))};
+        }
+    });
     return bounds;
 }
 
@@ -79,16 +82,11 @@ Vec3 UITargetFollower::KeptClear(Vec3 place) const {
     Box2 screen = Engine::Canvas::FreeArea();
     if (_topMargin)
         screen.max.y -= *_topMargin;
-    // The band that a banner may take, and the controls.
-    std::vector<Box2> obstacles{{Engine::Canvas::ScreenArea().min, {Engine::Canvas::ScreenArea().max.x, screen.min.y}}};
-    for (const Ref<Engine::Rect>& control : _keepClearOf)
-        if (control && control->GetNode().IsActive())
-            obstacles.push_back(ReferenceBounds(*control));
     Vec2 at(place);
-    for (const Box2& other : obstacles) {
+    const auto stepAside = [&](const Box2& other) {
         const Box2 own = Box2::Around(at, half * 2.0f);
         if (own.Intersection(other).IsEmpty())
-            continue;
+            return;
         const std::array<Vec2, 4> ways{Vec2(other.min.x - own.max.x, 0), Vec2(other.max.x - own.min.x, 0),
                                        Vec2(0, other.min.y - own.max.y), Vec2(0, other.max.y - own.min.y)};
         const auto onScreen = [&](Vec2 way) { return Holds(screen, Box2::Around(at + way, half * 2.0f)); };
@@ -96,7 +94,12 @@ Vec3 UITargetFollower::KeptClear(Vec3 place) const {
             return std::pair(!onScreen(first), glm::length(first)) < std::pair(!onScreen(second), glm::length(second));
         };
         at += *std::ranges::min_element(ways, shorter);
-    }
+    };
+    // The band that a banner may take, then the controls.
+    stepAside({Engine::Canvas::ScreenArea().min, {Engine::Canvas::ScreenArea().max.x, screen.min.y}});
+    for (const Ref<Engine::Rect>& control : _keepClearOf)
+        if (control && control->GetNode().IsActive())
+            stepAside(ReferenceBounds(*control));
     return {at, place.z};
 }
 
