@@ -104,10 +104,7 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& patch) {
     for (int y = 0; y < patch.size.y; ++y)
         std::copy_n(patch.pixels.begin() + std::ptrdiff_t{y} * patch.size.x, patch.size.x,
                     &m_Pixels.At(corner.x, corner.y + y));
-    if (m_Changes.IsEmpty())
-        m_Changes = {corner, end};
-    else
-        m_Changes = {glm::min(m_Changes.min, corner), glm::max(m_Changes.max, end)};
+    m_Changes.Add({corner, end});
 }
 
 Bitmap Texture::Decode(float density) const {

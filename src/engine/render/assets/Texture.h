@@ -3,6 +3,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/render/assets/Bitmap.h"
+#include "engine/render/assets/ChangedArea.h"
 #include "engine/render/gpu/GpuCopy.h"
 
 namespace Engine {
@@ -51,13 +52,8 @@ private:
     ResourceFile m_File;
     std::string m_FileBytes;
     Bitmap m_Pixels;
-    /// The pixels written since the graphics card last saw them: from the corner `min` to just before `max`.
-    struct Changes {
-        glm::ivec2 min{0}, max{0};
-
-        bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
-    };
-    mutable Changes m_Changes;
+    /// The pixels written since the graphics card last saw them.
+    mutable ChangedArea m_Changes;
     mutable bool m_SendingClaimed = false;
     GpuSlot m_Gpu;
 };

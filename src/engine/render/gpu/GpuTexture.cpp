@@ -20,7 +20,8 @@ void Premultiply(std::span<Rgba> pixels) {
 }
 
 /// Whether premultiplying would leave the pixels as they are, outside `skipped`: each is opaque or clear and black.
-bool IsPremultipliedOutside(const Bitmap& picture, glm::ivec2 skippedMin, glm::ivec2 skippedMax) {
+bool IsPremultipliedOutside(const Bitmap& picture, const ChangedArea::Box& skipped) {
+    const auto [skippedMin, skippedMax] = skipped;
     for (int y = 0; y < picture.size.y; ++y) {
         const bool inSkippedRows = y >= skippedMin.y && y < skippedMax.y;
         for (int x = 0; x < picture.size.x; ++x) {
@@ -88,14 +89,14 @@ void GpuTexture::Upload(const Texture& texture, float density) {
     // A page of the atlas is mostly clear, and copying and premultiplying all of it took longer than a frame. What
     // was written into it since it was made is sent apart, premultiplied.
     if (const Bitmap& pixels = texture.m_Pixels;
-        texture.m_Source == Texture::Source::Pixels &&
-        IsPremultipliedOutside(pixels, texture.m_Changes.min, texture.m_Changes.max)) {
+        texture.m_Source == Texture::Source::Pixels && IsPremultipliedOutside(pixels, texture.m_Changes.Bounds())) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         m_Density = density;
-        if (!texture.m_Changes.IsEmpty())
-            UploadChanges(texture);
+        // Only outside the bounds were the pixels seen to need no premultiplying; between the boxes they were not.
+        UploadBox(texture, texture.m_Changes.Bounds());
+        texture.m_Changes.Clear();
         return;
     }
     Bitmap bitmap = texture.Decode(density);
@@ -108,7 +109,7 @@ void GpuTexture::Upload(const Texture& texture, float density) {
     // Blending two levels would double a software rasteriser's work for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFinal ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     m_Density = density;
-    texture.m_Changes = {};
+    texture.m_Changes.Clear();
 }
 
 void GpuTexture::SendChanges(const Texture& texture) {
@@ -118,7 +119,15 @@ void GpuTexture::SendChanges(const Texture& texture) {
 }
 
 void GpuTexture::UploadChanges(const Texture& texture) {
-    const auto [min, max] = std::exchange(texture.m_Changes, {});
+    for (const ChangedArea::Box& box : texture.m_Changes.Boxes())
+        UploadBox(texture, box);
+    texture.m_Changes.Clear();
+}
+
+void GpuTexture::UploadBox(const Texture& texture, const ChangedArea::Box& box) {
+    if (box.Area() == 0)
+        return;
+    const auto [min, max] = box;
     const glm::ivec2 size = max - min;
     std::vector<Rgba> changed;
     changed.reserve(static_cast<std::size_t>(size.x) * size.y);

@@ -1,6 +1,7 @@
 /// A texture on the graphics card, with premultiplied alpha.
 #pragma once
 
+#include "engine/render/assets/ChangedArea.h"
 #include "engine/render/gpu/GlObject.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
 private:
     void Upload(const Texture& texture, float density);
     static void UploadChanges(const Texture& texture);
+    /// Sends a box of the texture's pixels, premultiplied.
+    static void UploadBox(const Texture& texture, const ChangedArea::Box& box);
 
     GlTexture m_Texture;
     /// 0 before the first upload.
