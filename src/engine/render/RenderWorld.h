@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/ActiveList.h"
+#include "engine/base/Object.h"
 #include "engine/base/Service.h"
 #include "engine/content/Resources.h"
 
@@ -33,6 +34,10 @@ public:
         return Self().m_TexturesToSend;
     }
 
+    /// Renderers that the next picture draws once where nothing shows, as a panel draws a model; see
+    /// Renderer::Rehearse.
+    static std::vector<Ref<Renderer>>& Rehearsals() { return Self().m_Rehearsals; }
+
     /// A different number each time, for effects that keep a random stream of their own.
     static std::uint64_t NextSeed() { return ++Self().m_Seed << 32; }
 
@@ -45,6 +50,7 @@ private:
     std::vector<Camera*> m_Cameras;
     /// Each with whether it is clamped; a texture is listed once.
     std::vector<std::pair<std::weak_ptr<const Texture>, bool>> m_TexturesToSend;
+    std::vector<Ref<Renderer>> m_Rehearsals;
     std::uint64_t m_Seed = 0;
 };
 

@@ -73,6 +73,8 @@ void Renderer::OnEnable() {
     send(m_Behind.get());
 }
 
+void Renderer::Rehearse() { RenderWorld::Rehearsals().emplace_back(this); }
+
 void Renderer::OnDisable() { RenderWorld::Renderers().Remove(m_Place); }
 
 } // namespace Engine

@@ -44,6 +44,10 @@ public:
 
     /// Adds what the list's view sees of the renderer.
     virtual void Submit(DrawList& list) = 0;
+    /// Has the next picture draw it once, into a pixel that the picture then covers, in the light in which a panel
+    /// shows a model. A software rasteriser makes the programs for a new way of drawing at its first draw, which
+    /// took 6 to 9 ms; a panel can have them made while its scene loads. The renderer need not be enabled.
+    void Rehearse();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Shapes.h"
 #include "engine/render/assets/Texture.h"
+#include "engine/render/gpu/GpuShader.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/render/overlay/Overlay.h"
 #include "engine/render/overlay/OverlayPainter.h"
@@ -321,6 +322,32 @@ TEST_F(Picture, AnEmbeddedRendererLiesBetweenTheShapesAroundItAndNoCameraDrawsIt
     EXPECT_THAT(At(2, 2), Shows(Black));
     sketch.depth = -1;
     EXPECT_THAT(At(-2.5f, -2), Shows(Black)) << "the camera now comes later and wipes it";
+}
+
+TEST_F(Picture, TheSkysProgramIsMadeAsTheWindowOpensAndNotAtItsFirstShowing) {
+    const int made = GpuShader::ProgramsMade();
+    m_Camera->orthographic = false;
+    m_Camera->background.reset();
+    RenderSettings::GetFog() = {.enabled = true, .color = Blue, .start = 0, .end = 1, .above = Red};
+    EXPECT_THAT(At(0, 3.5f), Shows(Red)) << "the sky overhead";
+    EXPECT_EQ(GpuShader::ProgramsMade(), made);
+}
+
+TEST_F(Picture, ARehearsedModelMakesItsProgramsUnseenAndItsFirstShowingInAPanelMakesNone) {
+    MeshRenderer& model = Quad({2, 2, 0}, R"("shader": "Unlit/Opaque", "color": "#ff0000")");
+    model.GetNode().SetActive(false);
+    const int made = GpuShader::ProgramsMade();
+    model.Rehearse();
+    for (const Vec2& point : {Vec2(-3.95f, -3.95f), Vec2(2, 2), Vec2(0, 0)})
+        EXPECT_THAT(At(point.x, point.y), Shows(Black)) << point.x << ", " << point.y;
+    EXPECT_EQ(GpuShader::ProgramsMade(), made + 1) << "the rehearsal made the model's program";
+
+    model.GetNode().SetActive(true);
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {
+        painter.Embed(model, Compose(Vec3(0), Quat(), Vec3(10)));
+    };
+    EXPECT_THAT(At(-2.5f, -2), Shows(Red));
+    EXPECT_EQ(GpuShader::ProgramsMade(), made + 1);
 }
 
 TEST_F(Picture, ResourcesOutliveAWindowAndDrawInTheNext) {

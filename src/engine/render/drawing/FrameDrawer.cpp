@@ -3,6 +3,7 @@
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/render/gpu/GpuTexture.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Node.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace Engine {
 namespace {
@@ -53,7 +55,20 @@ bool SeesSky(const Camera& camera) {
            fog.above.has_value();
 }
 
+/// A pixel in the corner of a target.
+constexpr Box2 Corner{Vec2(0), Vec2(1)};
+
 } // namespace
+
+FrameDrawer::FrameDrawer() {
+    // The driver makes the sky's program at its first draw, which took 6 to 8 ms when a battle's sky first came
+    // into view. The sky is drawn one way only, so it is drawn now, into a pixel that the first picture clears.
+    const std::array<FlatVertex, 3> triangle{};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    m_Device.Aim({0, glm::ivec2(1)}, Corner, Corner);
+    m_Device.DrawSky(triangle, indices);
+    m_Device.TakeStats();
+}
 
 Bitmap FrameDrawer::Capture() {
     const glm::ivec2 size{Screen::Width(), Screen::Height()};
@@ -76,6 +91,9 @@ Bitmap FrameDrawer::Capture() {
 
 FrameStats FrameDrawer::DrawInto(GLuint framebuffer) {
     ++m_Picture;
+    // Before anything else, so that the picture's counts leave it out and its clearing covers the pixel.
+    Rehearse({framebuffer, Screen::Size()});
+    m_Device.TakeStats();
     m_SceneryPlanned = false;
     for (const auto& [texture, clamp] : std::exchange(RenderWorld::TexturesToSend(), {}))
         if (const Asset<Texture> alive = texture.lock(); alive && !alive->IsSent())
@@ -102,6 +120,25 @@ FrameStats FrameDrawer::DrawInto(GLuint framebuffer) {
     }
     drawOverlaysBelow(std::numeric_limits<float>::infinity());
     return m_Device.TakeStats();
+}
+
+void FrameDrawer::Rehearse(const Device::Target& screen) {
+    const std::vector<Ref<Renderer>> renderers = std::exchange(RenderWorld::Rehearsals(), {});
+    if (renderers.empty())
+        return;
+    // Seen from so far off that the whole world lies in view, far too small to cover a pixel.
+    const View distant{.viewProjection = glm::scale(Mat4(1), Vec3(1e-6f)), .orthographic = true};
+    m_List.Begin(distant);
+    for (Renderer* renderer : renderers)
+        if (renderer)
+            renderer->Submit(m_List);
+    m_List.Finish();
+    if (m_List.Items().empty())
+        return;
+    m_Device.Aim(screen, Box2{Vec2(0), screen.size}, Corner);
+    m_Device.Clear(std::nullopt);
+    m_Device.SetAtmosphere(Atmosphere::Studio(distant));
+    m_Device.Draw(m_List);
 }
 
 std::span<FrameDrawer::Painting> FrameDrawer::PaintOverlays() {

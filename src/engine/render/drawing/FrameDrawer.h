@@ -14,6 +14,8 @@ class Overlay;
 /// It needs a current OpenGL ES 3 context for as long as it lives.
 class FrameDrawer {
 public:
+    FrameDrawer();
+
     /// Draws into the window, at the Screen's size.
     FrameStats Draw() { return DrawInto(0); }
     /// Draws the same picture with smooth edges, and reads it back.
@@ -26,6 +28,8 @@ private:
     };
 
     FrameStats DrawInto(GLuint framebuffer);
+    /// Draws the renderers to rehearse into a pixel of the screen, before the picture covers it.
+    void Rehearse(const Device::Target& screen);
     std::span<Painting> PaintOverlays();
     void DrawCamera(const Camera& camera, const Device::Target& target);
     void PaintBackground(const View& view, const SceneryCache::Scene& scene);

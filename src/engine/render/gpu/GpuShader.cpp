@@ -65,6 +65,7 @@ const Program& GpuShader::Use(const Shader& shader, ShaderFeatures features) {
     const auto [entry, isNew] = CopyIn<GpuShader>(shader.m_Gpu).m_Programs.try_emplace(features);
     Program& program = entry->second;
     if (isNew) {
+        ++s_ProgramsMade;
         Link(program, shader, features);
         FindUniforms(program, shader);
     }

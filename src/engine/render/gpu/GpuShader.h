@@ -35,9 +35,12 @@ public:
 
     /// Makes the program current. One that does not compile is a Failure.
     static const Program& Use(const Shader& shader, ShaderFeatures features);
+    /// How many programs have been made so far, in every context.
+    static int ProgramsMade() { return s_ProgramsMade; }
 
 private:
     std::map<ShaderFeatures, Program> m_Programs;
+    static inline int s_ProgramsMade = 0;
 };
 
 } // namespace Engine
