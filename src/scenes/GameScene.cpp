@@ -33,6 +33,7 @@
 #include "scenes/ResetScene.h"
 #include "scenes/StageManager.h"
 #include "scenes/battle/ChallengeModeManager.h"
+#include "scenes/battle/ChangeQuestDialogUI.h"
 #include "scenes/camera/GameCamera.h"
 
 namespace Quoril {
@@ -93,6 +94,7 @@ void GameScene::OnStart() {
     ShowStageName();
     ChallengeModeManager::ResetCheckFlag();
     PrepareCamera();
+    PrepareDialogue();
     Prepared.Raise();
 }
 
@@ -175,6 +177,13 @@ void GameScene::ShowStageName() {
 }
 
 void GameScene::PrepareCamera() { GameCamera::FrameMyHero(m_CamTransObj); }
+
+void GameScene::PrepareDialogue() {
+    const Node* screen = Node::Find("UI Root/Camera");
+    if (Node* dialog = screen ? screen->FindChild("QuestDialogUI") : nullptr)
+        if (auto* panel = dialog->Get<ChangeQuestDialogUI>())
+            panel->RehearsePortrait();
+}
 
 void GameScene::OnDeadHero(BaseHero& hero) {
     // A won stage stays won.

@@ -74,6 +74,8 @@ private:
     void Abandon();
     void ShowStageName();
     void PrepareCamera();
+    /// Readies the dialogue panel's first portrait while the battle loads.
+    void PrepareDialogue();
     void RefreshPlayerNames();
 
     BaseHero* SpawnMyHero(Vec3 position, int level);

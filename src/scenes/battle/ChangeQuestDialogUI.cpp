@@ -6,6 +6,7 @@
 #include "data/sets/StageSets.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -65,6 +66,15 @@ void ChangeQuestDialogUI::SetDialogData(int questId) {
 }
 
 void ChangeQuestDialogUI::PushDialogButton() { ShowPage(m_questIndex + 1); }
+
+void ChangeQuestDialogUI::RehearsePortrait() {
+    if (m_talker)
+        return;
+    ShowTalker(HeroTalker);
+    if (m_talker)
+        for (Engine::Renderer* renderer : m_talker->GetAllBelow<Engine::Renderer>(Engine::Search::All))
+            renderer->Rehearse();
+}
 
 void ChangeQuestDialogUI::ShowPage(std::size_t index) {
     if (m_talker)

@@ -19,6 +19,10 @@ public:
     void SetDialogData(int questId);
     /// Turns the page.
     void PushDialogButton();
+    /// Has the battle's first picture draw the hero's portrait where nothing shows. The first portrait is the first
+    /// model that a battle draws in a panel's light, and the rasteriser made its programs then, in 6 to 9 ms, as the
+    /// dialogue opened. The portrait stays hidden until the first page replaces it.
+    void RehearsePortrait();
 
 private:
     /// Past the last page it closes the panel.
