@@ -5,13 +5,24 @@ namespace {
 
 constexpr Vec3 Luminance{0.3f, 0.59f, 0.11f};
 
+/// The distance from the middle of a square of `2 * reach + 1` pixels to each of them, row by row.
+std::vector<float> Distances(int reach) {
+    std::vector<float> distances;
+    for (int y = -reach; y <= reach; ++y)
+        for (int x = -reach; x <= reach; ++x)
+            distances.push_back(glm::length(Vec2(x, y)));
+    return distances;
+}
+
 /// Spreads one pixel's ink over the disc around it.
-void Stamp(Bitmap& picture, glm::ivec2 center, float ink, float radius) {
+void Stamp(Bitmap& picture, glm::ivec2 center, float ink, float radius, std::span<const float> distances) {
     const int reach = static_cast<int>(std::ceil(radius));
+    const float* distance = distances.data();
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            std::uint8_t& alpha = picture.At(center.x + x, center.y + y).a;
-            const float cover = Clamp01(radius + ink - glm::length(Vec2(x, y)));
+        Rgba* row = &picture.At(center.x - reach, center.y + y);
+        for (int x = 0; x <= 2 * reach; ++x) {
+            std::uint8_t& alpha = row[x].a;
+            const float cover = Clamp01(radius + ink - *distance++);
             alpha = std::max(alpha, static_cast<std::uint8_t>(cover * 255 + 0.5f));
         }
     }
@@ -20,12 +31,31 @@ void Stamp(Bitmap& picture, glm::ivec2 center, float ink, float radius) {
 } // namespace
 
 Bitmap FromLetter(const Font::Coverage& letter, float outline) {
-    const int margin = static_cast<int>(std::ceil(outline)) + 1;
+    const int reach = static_cast<int>(std::ceil(outline));
+    const int margin = reach + 1;
     Bitmap picture = Bitmap::Filled(letter.size + 2 * margin, {255, 255, 255, 0});
-    for (int y = 0; y < letter.size.y; ++y)
-        for (int x = 0; x < letter.size.x; ++x)
-            if (const std::uint8_t ink = letter.pixels[y * letter.size.x + x])
-                Stamp(picture, {x + margin, y + margin}, ink / 255.0f, outline);
+    const std::vector<float> distances = Distances(reach);
+    const auto ink = [&letter](int x, int y) -> std::uint8_t {
+        const bool inside = x >= 0 && y >= 0 && x < letter.size.x && y < letter.size.y;
+        return inside ? letter.pixels[y * letter.size.x + x] : 0;
+    };
+    const auto solid = [&ink](int x, int y) { return ink(x, y) == 255; };
+    for (int y = 0; y < letter.size.y; ++y) {
+        for (int x = 0; x < letter.size.x; ++x) {
+            const std::uint8_t here = ink(x, y);
+            if (!here)
+                continue;
+            // A solid pixel amid solid ones adds nothing to the outline: for every point of its disc, the neighbour
+            // toward that point is nearer and as solid. Only its own pixel is left to fill.
+            const bool amidSolid = here == 255 && solid(x - 1, y - 1) && solid(x, y - 1) && solid(x + 1, y - 1) &&
+                                   solid(x - 1, y) && solid(x + 1, y) && solid(x - 1, y + 1) && solid(x, y + 1) &&
+                                   solid(x + 1, y + 1);
+            if (amidSolid)
+                picture.At(x + margin, y + margin).a = 255;
+            else
+                Stamp(picture, {x + margin, y + margin}, here / 255.0f, outline, distances);
+        }
+    }
     return picture;
 }
 
