@@ -6,25 +6,29 @@ playtest=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-/usr/bin/time -f '%M' -o "$out/peak_kib" "$playtest" bench --monsters 10 >"$out/report" 2>"$out/log"
-report=$(tail -n 1 "$out/report")
-echo "$report"
-figure() { grep -o "\"$1\":[0-9.]*" <<<"$report" | cut -d: -f2; }
-
 failed=0
 fail() {
     echo "FAILED: $*"
     failed=1
 }
-for key in frame_ms_p99 frame_ms_max frames_over_25ms frame_cpu_ms peak_rss_mib; do
-    [[ -n $(figure "$key") ]] || fail "the report has no $key"
-done
-if ((failed == 0)); then
+figure() { grep -o "\"$1\":[0-9.]*" <<<"$report" | cut -d: -f2; }
+
+# Without the picture the process is a quarter the size, and the system's count used to run 1.7 MiB ahead.
+for mode in --draw --no-draw; do
+    flags=(--monsters 10)
+    [[ $mode == --no-draw ]] && flags+=(--no-draw)
+    /usr/bin/time -f '%M' -o "$out/peak_kib" "$playtest" bench "${flags[@]}" >"$out/report" 2>"$out/log"
+    report=$(tail -n 1 "$out/report")
+    echo "$mode: $report"
+    for key in frame_ms_p99 frame_ms_max frames_over_25ms frame_cpu_ms peak_rss_mib; do
+        [[ -n $(figure "$key") ]] || fail "$mode: the report has no $key"
+    done
+    [[ -n $(figure peak_rss_mib) ]] || continue
     awk -v p99="$(figure frame_ms_p99)" -v max="$(figure frame_ms_max)" -v late="$(figure frames_over_25ms)" \
         'BEGIN { exit !(p99 <= max && (late > 0) == (max > 25)) }' ||
-        fail "the worst frame and the count of late frames disagree with the percentile"
+        fail "$mode: the worst frame and the count of late frames disagree with the percentile"
     system=$(awk '{ printf "%.2f", $1 / 1024 }' "$out/peak_kib")
     awk -v ours="$(figure peak_rss_mib)" -v theirs="$system" 'BEGIN { d = ours - theirs; exit !(d <= 0.5 && d >= -0.5) }' ||
-        fail "the peak memory is $(figure peak_rss_mib) MiB, the system counted $system MiB"
-fi
+        fail "$mode: the peak memory is $(figure peak_rss_mib) MiB, the system counted $system MiB"
+done
 exit "$failed"

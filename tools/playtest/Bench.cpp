@@ -176,11 +176,4 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
     report.Set("stage_load_ms", std::llround(loadTime));
 }
 
-double PeakMemoryMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // The system counts in KiB; a tenth of a MiB is as fine as the figure is steady.
-    return std::round(static_cast<double>(usage.ru_maxrss) / 1024 * 10) / 10;
-}
-
 } // namespace Playtest

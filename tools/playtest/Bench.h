@@ -14,8 +14,4 @@ struct BenchOptions {
 
 void RunBench(Player& player, const BenchOptions& options, Report& report);
 
-/// The most memory that the process has held at once so far. Read once the game has been torn down, it is the peak
-/// of the whole run, as the shell's `time -v` reports it.
-double PeakMemoryMiB();
-
 } // namespace Playtest

@@ -16,7 +16,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -54,12 +61,13 @@ public:
         bench.add_flag("--town", m_Bench.town, "Measure the town instead, with the hero that the save holds");
     }
 
+    /// The bench reports the process's peak memory.
+    bool CountsPeakMemory() const { return m_Chosen == &Commands::Bench; }
+
     /// The report holds what was found, also when the command failed half way.
     const Report& Run() {
         Attempt([this] { (this->*m_Chosen)(); });
         Attempt([this] { m_Player.reset(); });
-        if (m_ReportsPeakMemory)
-            m_Report.Set("peak_rss_mib", PeakMemoryMiB());
         m_Report.Set("errors", Log::ErrorCount());
         return m_Report;
     }
@@ -100,10 +108,7 @@ private:
     void Tour() { RunTour(m_Options.runtime, m_Path, m_Report); }
     void Campaign() { RunCampaign(StartGame(), m_Campaign, m_Report); }
     void Monkey() { RunMonkey(StartGame(), m_Frames, m_Options.runtime.seed, m_Report); }
-    void Bench() {
-        m_ReportsPeakMemory = true;
-        RunBench(StartGame(), m_Bench, m_Report);
-    }
+    void Bench() { RunBench(StartGame(), m_Bench, m_Report); }
 
     CLI::App& m_Parser;
     Command m_Chosen = nullptr;
@@ -112,13 +117,69 @@ private:
     std::string m_Path;
     std::uint64_t m_Frames = 0;
     BenchOptions m_Bench;
-    bool m_ReportsPeakMemory = false;
     CampaignOptions m_Campaign;
 
     std::optional<Engine::TemporaryDirectory> m_Scratch;
     std::optional<Player> m_Player;
     Report m_Report;
 };
+
+void WriteAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string ReadAll(int file) {
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = read(file, buffer.data(), buffer.size())) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+/// Runs the commands in a child process and prints its report with the child's peak memory, as the system counts it
+/// once the child has ended: the figure that /usr/bin/time reports. Read from inside, it fell up to 1.7 MiB short.
+int RunCountingPeakMemory(Commands& commands) {
+    std::array<int, 2> channel{};
+    if (pipe(channel.data()) != 0)
+        throw Engine::Failure("The bench cannot open a pipe to the process that it measures");
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0)
+        throw Engine::Failure("The bench cannot start the process that it measures");
+    if (child == 0) {
+        close(channel[0]);
+        WriteAll(channel[1], commands.Run().ToJson());
+        close(channel[1]);
+        std::exit(Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(channel[1]);
+    std::string report = ReadAll(channel[0]);
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    if (report.size() < 2 || report.back() != '}')
+        throw Engine::Failure("The measured process ended without a report");
+    Report peak;
+    // The system counts in KiB; a tenth of a MiB is as fine as the figure is steady.
+    peak.Set("peak_rss_mib", std::round(static_cast<double>(usage.ru_maxrss) / 1024 * 10) / 10);
+    report.pop_back();
+    std::cout << report << (report.size() > 1 ? "," : "") << peak.ToJson().substr(1) << '\n';
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
 
 } // namespace
 
@@ -131,6 +192,8 @@ int main(int argc, char** argv) {
         Commands commands(parser);
         if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
             return *exitCode;
+        if (commands.CountsPeakMemory())
+            return RunCountingPeakMemory(commands);
         std::cout << commands.Run().ToJson() << '\n';
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
