@@ -2,6 +2,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/overlay/OverlayPainter.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
@@ -30,6 +31,19 @@ Box2 Canvas::FreeArea() {
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) { return {(screenPoint - Screen::Size() * 0.5f) / ScaleFactor(), 0}; }
 
 Vec2 Canvas::WorldToScreen(Vec3 worldPoint) { return Vec2(worldPoint) * ScaleFactor() + Screen::Size() * 0.5f; }
+
+void Canvas::Rehearse(Node& part) {
+    OverlayPainter overlay;
+    Painter painter(overlay, Ui::GetAtlas());
+    const Inherited state{.tint = Color::White()};
+    part.ForEachBelow(
+        [&](Node& node) {
+            for (const auto& component : node.Components())
+                if (RoleOf(*component) == Role::Graphic && painter.Enter(node, state))
+                    static_cast<const Graphic&>(*component).Paint(painter);
+        },
+        Search::All);
+}
 
 bool Canvas::IsLayer() const { return m_Order || !GetNode().Parent() || !GetNode().Parent()->GetAbove<Canvas>(); }
 

@@ -27,6 +27,9 @@ public:
     static Box2 FreeArea();
     static Vec3 ScreenToWorld(Vec2 screenPoint);
     static Vec2 WorldToScreen(Vec3 worldPoint);
+    /// Paints a part of the interface that has yet to show, active or not, into nothing, so that its sprites and
+    /// letters are in the atlas by its first showing. A finisher's button took 8 ms to make them then.
+    static void Rehearse(Node& part);
 
     /// Higher orders lie on top. A canvas without one is drawn in its place in the canvas above, or else counts as 0.
     std::optional<int> Order() const { return m_Order; }

@@ -1,5 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/overlay/OverlayPainter.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/paint/Atlas.h"
 #include "engine/ui/widgets/Image.h"
 
 using namespace Engine;
@@ -45,4 +47,21 @@ TEST_F(Painting, TheWholeThemeTakesOneDrawCall) {
         Resources::Require<Template>(fmt::format("UI/{}", widget))->Instantiate(&canvas);
     Paint(canvas);
     EXPECT_EQ(m_Painter.Batches().size(), 1u);
+}
+
+TEST_F(Painting, ARehearsedPartHasItsSpritesAndLettersReadyByItsFirstShowing) {
+    Node& canvas = Show(R"({"name": "Part", "active": false, "children": [
+        {"template": "UI/Icon", "with": {"size": 100, "sprite": "Hud/Pictures/Skull"}},
+        {"template": "UI/Title", "with": {"size": [240, 44], "text": "Finish!", "fontSize": 34}}]})");
+    Node& part = *canvas.FindChild("Part");
+    const Atlas& atlas = Ui::GetAtlas();
+    Paint(canvas);
+    const std::size_t shown = atlas.PatchCount();
+    Canvas::Rehearse(part);
+    const std::size_t rehearsed = atlas.PatchCount();
+    EXPECT_GT(rehearsed, shown + 7) << "the icon and the letters of the title, while the part is hidden";
+    part.SetActive(true);
+    Step();
+    Paint(canvas);
+    EXPECT_EQ(atlas.PatchCount(), rehearsed) << "its first showing needed nothing new";
 }

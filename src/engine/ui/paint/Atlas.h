@@ -37,6 +37,8 @@ public:
     /// The letter, thickened all round by `outline` pixels.
     const Patch& LetterPatch(const Font& font, char32_t code, int pixelSize, float outline);
     const Patch& WhitePatch();
+    /// How many sprites and letters it holds, at each size.
+    std::size_t PatchCount() const { return m_Patches.size(); }
 
     /// Starts afresh when the screen's scale has changed or too much has piled up. Call it between pictures.
     void Tidy(float screenScale);
