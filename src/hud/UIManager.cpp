@@ -3,6 +3,7 @@
 #include "core/SPlayerPrefs.h"
 #include "core/logging/DebugLog.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "hud/bars/BossHealthBar.h"
 #include "hud/buttons/RushButton.h"
 #include "hud/counters/GameComboView.h"
@@ -61,6 +62,9 @@ void UIManager::InitGameScene(GameComboView* comboView, BossHealthBar* bossHealt
     m_bBtnBlock = false;
     m_ComboView = comboView;
     m_BossHealthBar = bossHealthBar;
+    // The bar first shows as a boss arrives, along with much else; its pictures are made while the battle loads.
+    if (bossHealthBar)
+        Engine::Canvas::Rehearse(bossHealthBar->GetNode());
     if (!comboView)
         Log::Error("Not Found ComboView");
 }

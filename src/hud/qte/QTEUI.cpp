@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "hud/MyHero.h"
 #include "hud/UIHelper.h"
 #include "hud/qte/QTEButton.h"
@@ -61,6 +62,9 @@ void QTEUI::OnStart() {
     const std::string hero = Engine::Lowered(GameGlobal::HeroName);
     Log::Message("hero...... {}", hero);
     m_IsWarrior = hero.empty() || hero == "min" || hero == "warrior";
+    // The start button first shows as the boss weakens, in the thick of the fight; its pictures are made now.
+    if (m_IsWarrior)
+        Engine::Canvas::Rehearse(GetNode());
 }
 
 void QTEUI::OnUpdate(float) {
