@@ -103,8 +103,13 @@ void StaticBatch::Release() {
 }
 
 void StaticBatch::Refresh() {
-    if (m_GatheredAt != GetNode().Revision())
+    if (m_GatheredAt != GetNode().Revision()) {
         Gather();
+        // Now, as the scene loads, rather than where each chunk first comes into view: a camera's cut to a boss's
+        // arena merged 31 of them in one picture, for 3 ms.
+        for (Chunk& chunk : m_Chunks)
+            Merge(chunk);
+    }
     for (Watched& watched : m_Watched) {
         MeshRenderer* renderer = watched.renderer;
         if (renderer && (renderer->m_Edits != watched.edits || renderer->Tint() != Color::White() ||
@@ -205,6 +210,10 @@ void StaticBatch::Merge(Chunk& chunk) const {
             chunk.mesh->Append(*member.mesh, triangles.empty() ? member.mesh->IndicesOf(member.part) : triangles,
                                member.world);
     chunk.mesh->Changed();
+}
+
+std::size_t StaticBatch::ChunksToMerge() const {
+    return static_cast<std::size_t>(std::ranges::count_if(m_Chunks, [](const Chunk& chunk) { return !chunk.mesh; }));
 }
 
 void StaticBatch::Submit(DrawList& list) {

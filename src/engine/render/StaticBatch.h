@@ -17,6 +17,8 @@ public:
     /// Brings the batch up to date with its renderers, before a picture.
     void Refresh();
     void Submit(DrawList& list) override;
+    /// The chunks whose merged mesh waits for their next showing: those that a renderer changed since.
+    std::size_t ChunksToMerge() const;
 
     void OnEnable() override;
     void OnDisable() override;

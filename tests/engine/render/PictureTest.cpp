@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Shapes.h"
 #include "engine/render/assets/Texture.h"
@@ -238,6 +239,20 @@ TEST_F(Picture, ABatchIsOneCallYetItsRenderersCanStillChange) {
     EXPECT_THAT(At(3, 1), Shows(Red));
     hidden.GetNode().SetActive(true);
     EXPECT_THAT(At(1, 1), Shows(Color::White()));
+}
+
+TEST_F(Picture, ABatchMergesEveryChunkAsItGathersAndLaterOnlyThoseThatChanged) {
+    Node& map = Spawn(R"({ "components": { "StaticBatch": {} } })");
+    MeshRenderer& near = Quad({1, 1, 0}, "", &map);
+    for (const float x : {100.0f, 200.0f})
+        Quad({x, 0, 0}, "", &map);
+    m_Window->Draw();
+    const StaticBatch& batch = *map.Get<StaticBatch>();
+    EXPECT_EQ(batch.ChunksToMerge(), 0u) << "the chunks out of sight are merged too";
+    near.GetNode().SetActive(false);
+    m_Window->Draw();
+    EXPECT_THAT(At(1, 1), Shows(Black));
+    EXPECT_EQ(batch.ChunksToMerge(), 0u);
 }
 
 TEST_F(Picture, UnlitMeshesWithMaterialsOfTheirOwnShareACall) {
