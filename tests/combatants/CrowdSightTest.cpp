@@ -61,11 +61,7 @@ protected:
         return least;
     }
 
-    Engine::Bitmap Picture() {
-        std::optional<Engine::Bitmap> picture;
-        m_Player->Step([&] { picture = m_Player->Window().Screenshot(); });
-        return std::move(*picture);
-    }
+    Engine::Bitmap Picture() { return m_Player->Picture(); }
 
     static Vec3 Colour(const Engine::Bitmap& picture, std::size_t pixel) {
         return Vec3(picture.pixels[pixel].ToColor().ToVec4());

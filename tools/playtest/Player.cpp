@@ -187,6 +187,12 @@ void Player::Shot(const std::filesystem::path& file) {
         Log::Error("{}: {}", file.string(), crowding.Describe());
 }
 
+Engine::Bitmap Player::Picture() {
+    std::optional<Engine::Bitmap> picture;
+    Step([&] { picture = Window().Screenshot(); });
+    return std::move(*picture);
+}
+
 Engine::Window& Player::Window() {
     if (!m_Window)
         m_Window.emplace(WindowOptions{.title = "Quoril playtest", .size = Screen::Size(), .offscreen = true});

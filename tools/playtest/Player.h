@@ -64,6 +64,8 @@ public:
     /// Also logs an error for each text in the picture that is untranslated or does not fit, and for each pair of
     /// tappable widgets that overlap, or tappable widget that the window's edge cuts.
     void Shot(const std::filesystem::path& file);
+    /// Plays a frame and returns what it drew.
+    Engine::Bitmap Picture();
     /// Opened at the first need, since most runs want no picture.
     Engine::Window& Window();
 
