@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/assets/Bitmap.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/HudTest.h"
@@ -43,6 +44,22 @@ protected:
             }
         }
         return numbers;
+    }
+
+    /// Starts the battle and waits until the screen has faded in; gives a place where a number pops with nothing about
+    /// it.
+    Vec3 StartAside() {
+        Start();
+        Play().Wait(3);
+        return Hero().Position() + Vec3(-2, 1, 0.5f);
+    }
+
+    static Vec3 Colour(const Engine::Bitmap& picture, glm::ivec2 pixel) {
+        return Vec3(picture.At(pixel.x, pixel.y).ToColor().ToVec4());
+    }
+
+    static bool Changed(const Engine::Bitmap& before, const Engine::Bitmap& after, glm::ivec2 pixel) {
+        return glm::distance(Colour(before, pixel), Colour(after, pixel)) > 0.25f;
     }
 
     static bool Overlap(const Box2& a, const Box2& b) { return !a.Intersection(b).IsEmpty(); }
@@ -127,6 +144,59 @@ TEST_F(PoppingNumbers, EachCanBeReadWholeAllTheWayUp) {
             FxManager::PlayNumber(pop.effect, Hero().Position() + pop.offset, pop.value);
         ExpectEachReadable();
         Play().Wait(1);
+    }
+}
+
+TEST_F(PoppingNumbers, ACriticalStarburstIsAboutAsHighAsItsNumber) {
+    const Vec3 aside = StartAside();
+    const Engine::Bitmap before = Play().Picture();
+    FxManager::PlayNumber(Effect::CriticalNumber, aside, 127);
+    float tallest = 0;
+    for (int moment = 0; moment < 6; ++moment) {
+        const Engine::Bitmap during = Play().Picture();
+        const std::vector<std::vector<Box2>> numbers = Drawn();
+        ASSERT_EQ(numbers.size(), 1u);
+        Box2 digits = numbers.front().front();
+        for (const Box2& quad : numbers.front())
+            digits = {glm::min(digits.min, quad.min), glm::max(digits.max, quad.max)};
+        // The starburst's rows, above and below the digits' columns: the red that the number brings.
+        int top = during.size.y, bottom = -1;
+        for (int x = static_cast<int>(digits.min.x); x <= static_cast<int>(digits.max.x); ++x)
+            for (int y = 0; y < during.size.y; ++y) {
+                const glm::ivec2 pixel{x, y};
+                const Vec3 colour = Colour(during, pixel);
+                if (Changed(before, during, pixel) && colour.r > 0.4f && colour.r - colour.g > 0.35f) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        tallest = std::max(tallest, static_cast<float>(bottom - top + 1) / numbers.front().front().Size().y);
+        Play().Wait(0.04f);
+    }
+    // It shows above and below the digits, and by no more than a quarter of their height on each side.
+    EXPECT_GT(tallest, 1.05f);
+    EXPECT_LT(tallest, 1.5f);
+}
+
+TEST_F(PoppingNumbers, CriticalHitsOnACrowdDoNotBlendToWhite) {
+    const Vec3 aside = StartAside();
+    const Engine::Bitmap before = Play().Picture();
+    // As many as a shot that strikes five monsters at one another's side.
+    for (const Vec3& offset :
+         {Vec3(0), Vec3(0.4f, 0, 0.3f), Vec3(-0.3f, 0, 0.5f), Vec3(0.2f, 0, -0.4f), Vec3(0.6f, 0, 0)})
+        FxManager::PlayNumber(Effect::CriticalNumber, aside + offset, 127);
+    for (int moment = 0; moment < 6; ++moment) {
+        const Engine::Bitmap during = Play().Picture();
+        int changed = 0, white = 0;
+        for (int y = 0; y < during.size.y; ++y)
+            for (int x = 0; x < during.size.x; ++x)
+                if (Changed(before, during, {x, y})) {
+                    ++changed;
+                    const Vec3 colour = Colour(during, {x, y});
+                    white += std::min({colour.r, colour.g, colour.b}) > 0.8f;
+                }
+        EXPECT_LT(white, changed / 50) << "at moment " << moment;
+        Play().Wait(0.04f);
     }
 }
 
