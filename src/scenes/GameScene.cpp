@@ -17,6 +17,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
 #include "hud/UIManager.h"
@@ -119,6 +120,9 @@ void GameScene::InitServices() {
     PlayerHelper::Init(this);
     FxManager::Reset();
     FxManager::SetAttackedAnim(m_AttackedAnimator, m_AttackedTrigger);
+    // The hit cue first shows at the first blow on the hero, in the thick of a fight: its pictures are made now.
+    if (m_AttackedAnimator)
+        Engine::Canvas::Rehearse(m_AttackedAnimator->GetNode());
     SoundManager::Reset();
     SoundManager::InitBGM();
     ObjectManager::Init(m_JobType);

@@ -1,5 +1,8 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/paint/Atlas.h"
 #include "hud/HudTest.h"
 
 namespace Quoril {
@@ -51,6 +54,13 @@ TEST_F(HitCue, AVolleyOfHitsShowsItBrieflyAndDoesNotHoldItUp) {
     }
     EXPECT_GT(most, 0.5f) << "it does not show";
     EXPECT_LT(shown, Blows * FramesApart / 2) << "it stays up for most of the volley";
+}
+
+TEST_F(HitCue, ItsPicturesAreMadeWhileTheBattleLoadsAndNotAtTheFirstBlow) {
+    Start();
+    const std::size_t made = Engine::Ui::GetAtlas().PatchCount();
+    Engine::Canvas::Rehearse(Cue());
+    EXPECT_EQ(Engine::Ui::GetAtlas().PatchCount(), made);
 }
 
 TEST_P(HitCueOnScreen, ItKeepsClearOfThePanelsTheJoystickAndTheButtons) {
