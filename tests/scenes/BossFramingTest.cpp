@@ -1,24 +1,44 @@
+#include "combatants/monsters/kinds/Mob03_Warrior.h"
 #include "engine/base/Screen.h"
 #include "engine/math/Box2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/assets/Mesh.h"
 #include "engine/ui/Rect.h"
+#include "hud/qte/QTEButton.h"
 #include "scenes/BattleTest.h"
+
+#include <map>
 
 namespace Quoril {
 namespace {
 
-/// Rows of Mob_ref_tbl: the tallest boss, and one of middling height.
-constexpr int Pharaoh = 29, Lich = 21;
+/// Rows of Mob_ref_tbl: the tallest boss, one of middling height, and the one that the Warrior can finish.
+constexpr int Pharaoh = 29, Lich = 21, StoneKing = 3;
 
 /// A boss fight on open ground, on a screen of the size given.
 class BossFraming : public BattleTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
         m_Options.screenSize = GetParam();
-        WriteZones({Wave("Pharaoh", Pharaoh, 1, "BOSS") + "," + Wave("Lich", Lich, 1, "BOSS")});
+        WriteZones({Wave("Pharaoh", Pharaoh, 1, "BOSS") + "," + Wave("Lich", Lich, 1, "BOSS") + "," +
+                    Wave("King", StoneKing, 1, "BOSS")});
     }
+
+    /// The boss of the wave, alone on the field, with its bar up.
+    BaseMonster& Enter(std::string_view wave) {
+        Fire(wave);
+        PlayerHelper::SetAwakeMonsters(false);
+        EXPECT_EQ(Living().size(), 1u);
+        BaseMonster& boss = *Living().at(0);
+        Play().Step();
+        EXPECT_TRUE(Bar().IsActive()) << wave;
+        return boss;
+    }
+
+    static Node& Bar() { return *Node::Find("UI Root")->FindBelow("BossBar"); }
+    static float BarBottom() { return Engine::Rect::Of(Bar()).ScreenBounds().min.y; }
+    static float ScreenHeight() { return static_cast<float>(Engine::Screen::Height()); }
 
     /// The highest point that the boss's body reaches on the screen in its present pose, in pixels.
     static float CrownOnScreen(BaseMonster& boss) {
@@ -36,27 +56,49 @@ protected:
 
 TEST_P(BossFraming, TheWholeBossStandsUnderItsBarAndTheHeroWellAboveTheButtons) {
     Start();
-    const float height = static_cast<float>(Engine::Screen::Height());
     // Ahead of the hero, where it strikes him and a little beyond, and to one side.
     const Vec3 places[]{{0, 0, 2.4f}, {0, 0, 3.6f}, {2.2f, 0, 2.2f}};
     for (const std::string_view wave : {"Pharaoh", "Lich"}) {
-        Fire(wave);
-        PlayerHelper::SetAwakeMonsters(false);
-        ASSERT_EQ(Living().size(), 1u);
-        BaseMonster& boss = *Living().front();
-        Play().Step();
-        Node& bar = *Node::Find("UI Root")->FindBelow("BossBar");
-        ASSERT_TRUE(bar.IsActive()) << wave;
+        BaseMonster& boss = Enter(wave);
         for (const Vec3& place : places) {
             boss.PlaceAt(Hero().Position() + place);
             Play().Wait(2);
-            const float barBottom = Engine::Rect::Of(bar).ScreenBounds().min.y;
-            EXPECT_LT(CrownOnScreen(boss), barBottom) << wave << " at " << place.x << ", " << place.z;
-            EXPECT_GT(Engine::Camera::Main()->WorldToScreen(Hero().Position()).y, 0.25f * height)
+            EXPECT_LT(CrownOnScreen(boss), BarBottom()) << wave << " at " << place.x << ", " << place.z;
+            EXPECT_GT(Engine::Camera::Main()->WorldToScreen(Hero().Position()).y, 0.25f * ScreenHeight())
                 << wave << " at " << place.x << ", " << place.z;
         }
         KillAll();
         Play().Wait(3);
+    }
+}
+
+// The hero's pose names the shot: one for each clip of the sequence, from its cut on. The last shot shows the boss at
+// no hit points, and so without its bar.
+TEST_P(BossFraming, EveryShotOfTheFinisherShowsTheWholeBossUnderItsBar) {
+    Start();
+    BaseMonster& boss = Enter("King");
+    // Beside the hero as the bot would fight it, and far from the spot where the sequence is staged.
+    boss.PlaceAt(Hero().Position() + Vec3(0, 0, 2.4f));
+    boss.SetStatusBase(BaseStatT::HP, boss.GetStatusBase(BaseStatT::MHP) / 2);
+    Play().Wait(2);
+    Play().PressKey(Engine::Key::Space);
+    ASSERT_TRUE(Play().WaitFor([&] { return boss.GetCurState() == Mob03_Warrior::eState::Qte; }, 3));
+    // The least room between the crown and the bar in each shot, as a share of the screen's height, and the room that
+    // the battle camera leaves.
+    std::map<int, float> room;
+    constexpr float CrownRoom = 0.02f;
+    while (boss.GetCurState() == Mob03_Warrior::eState::Qte && Bar().IsActive()) {
+        const float left = (BarBottom() - CrownOnScreen(boss)) / ScreenHeight();
+        const auto [shot, first] = room.try_emplace(Hero().GetCurState(), left);
+        shot->second = std::min(shot->second, left);
+        for (const QTEButton* target : Node::FindAll<QTEButton>())
+            Play().TryTap("QTE/" + target->GetNode().Name());
+        Play().Step();
+    }
+    using HeroState = BaseHero::eState;
+    for (const int shot : {HeroState::QteA, HeroState::QteB, HeroState::QteC}) {
+        ASSERT_TRUE(room.contains(shot)) << "the sequence ended before shot " << shot;
+        EXPECT_GT(room[shot], CrownRoom) << "shot " << shot;
     }
 }
 

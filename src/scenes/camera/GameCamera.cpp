@@ -41,6 +41,8 @@ constexpr float CrownRoom = 0.02f, LowestFeet = 0.3f;
 /// A clip lifts arms and weapons somewhat above the pose that the meshes were bound to.
 constexpr float PoseReach = 1.08f;
 constexpr int Halvings = 12;
+/// A camera that moves this far, in units or degrees, from one picture to the next has cut to another shot.
+constexpr float CutDistance = 1, CutAngle = 10;
 
 /// How far above its feet a character's meshes reach.
 float HeightOf(Node& character) {
@@ -122,7 +124,13 @@ void GameCamera::OnLateUpdate(float delta) {
     // What the boss needs is judged from where the camera stands in this frame.
     place();
     const Framing wanted = BossFraming(axes);
-    const float share = 1 - std::exp(-delta / FramingEasing);
+    // A new shot is framed at once: easing into it would show the boss over the bar for its first moments.
+    const Node& lens = m_Cam->GetNode();
+    const bool cut =
+        Engine::Distance(lens.LocalPosition(), m_Shot.position) > CutDistance ||
+        Engine::Angle(lens.LocalRotation() * Engine::Axis::Forward, m_Shot.rotation * Engine::Axis::Forward) > CutAngle;
+    m_Shot = {lens.LocalPosition(), lens.LocalRotation()};
+    const float share = cut ? 1 : 1 - std::exp(-delta / FramingEasing);
     m_Framing.lead += (wanted.lead - m_Framing.lead) * share;
     m_Framing.pull += (wanted.pull - m_Framing.pull) * share;
     place();

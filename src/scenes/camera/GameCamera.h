@@ -66,6 +66,11 @@ private:
     Quat m_BaseRot;
     /// Eased toward BossFraming.
     Framing m_Framing;
+    /// The camera's place under the rig in the last picture, by which a cut to another shot shows.
+    struct Shot {
+        Vec3 position{0};
+        Quat rotation;
+    } m_Shot;
     bool m_bFocusIn = false;
     Ref<Engine::ClipPlayer> m_Cam;
     Ref<Engine::ClipPlayer> m_ShakeObj;

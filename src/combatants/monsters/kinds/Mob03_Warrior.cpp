@@ -129,6 +129,8 @@ void Mob03_Warrior::QteTrigger() {
     OffsetModel(*hero, m_QteHeroDistance);
     isRotate = true;
     Qte_Update();
+    // The camera cuts to the stage, rather than sweeping across the field and through the boss.
+    PlayerHelper::SetCameraChaseTarget(hero->GetNode(), false);
     PlayQteStage({"QTE-a", HeroState::QteA, "QTE_CAM_A+", {}});
 }
 
