@@ -10,6 +10,7 @@
 #include "core/defines/EffDefine.h"
 #include "engine/base/Failure.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
 
 namespace Quoril {
@@ -21,6 +22,8 @@ constexpr float HitRadiusRate = 0.8f;
 constexpr float StoneDelay = 0.5f;
 /// Keeps the ground mark clear of the floor.
 constexpr float MarkHeight = 0.05f;
+/// Beyond its clearance from the lens, a look fades in over this many units.
+constexpr float LensFadeRun = 1;
 
 } // namespace
 
@@ -37,6 +40,7 @@ void BaseBullet::Describe(Engine::Type<BaseBullet>& type) {
     type.Field("m_DropHitSndId", &BaseBullet::m_DropHitSndId);
     type.Field("m_EffT", &BaseBullet::m_EffT);
     type.Field("m_GroundMark", &BaseBullet::m_GroundMark);
+    type.Field("m_LensClearance", &BaseBullet::m_LensClearance);
 }
 
 void BaseBullet::OnLoaded() {
@@ -63,6 +67,7 @@ void BaseBullet::Enable(Vec3 pos) {
     m_DamageRate = m_AttackedEffTime = m_DropDelay = m_MoveDistance = 0;
     m_AttackerType = AttackerT::MonSkill;
     m_HeroSkillID = SkillID::None;
+    m_LookShare = 1;
     SetForceDmgInfo(DmgAttT::None, 0, 0);
     SetEffTint(Color::White());
     m_CurPierceCount = 0;
@@ -85,6 +90,7 @@ void BaseBullet::Shoot(int shooterTeamId, std::string_view shooter, Vec3 origin,
     // What its last flight left in the air would show at once.
     m_PSystems.Clear();
     m_PSystems.Play();
+    KeepLookOffLens();
     if (dropDelay <= 0)
         SetOff();
 }
@@ -103,17 +109,35 @@ void BaseBullet::SetForceDmgInfo(DmgAttT type, float addRate, float debuffTime) 
 
 void BaseBullet::SetEffTint(Color tint) {
     m_EffTint = tint;
-    m_Tinted.SetTint(tint);
+    ShowLook();
 }
 
 void BaseBullet::ShowLookOf(DmgAttT element) {
     const auto index = static_cast<std::size_t>(element);
     Node* const chosen = index < m_ElementLooks.size() ? m_ElementLooks[index].Get() : nullptr;
+    m_ShownLook = chosen ? chosen : m_Look.Get();
+    ShowLook();
+}
+
+void BaseBullet::ShowLook() const {
     for (const Ref<Node>& look : m_ElementLooks)
         if (look)
-            look->SetActive(look.Get() == chosen);
+            look->SetActive(look.Get() == m_ShownLook.Get() && m_LookShare > 0);
     if (m_Look)
-        m_Look->SetActive(!chosen);
+        m_Look->SetActive(m_Look.Get() == m_ShownLook.Get() && m_LookShare > 0);
+    m_Tinted.SetTint(m_EffTint.WithAlpha(m_EffTint.a * m_LookShare));
+}
+
+void BaseBullet::KeepLookOffLens() {
+    if (m_LensClearance <= 0)
+        return;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const float beyond =
+        camera ? Engine::Distance(camera->GetNode().Position(), Position()) - m_LensClearance : LensFadeRun;
+    const float share = std::clamp(beyond / LensFadeRun, 0.0f, 1.0f);
+    if (share == std::exchange(m_LookShare, share))
+        return;
+    ShowLook();
 }
 
 // Flying and falling
@@ -123,6 +147,7 @@ void BaseBullet::UpdateObj(float delta) {
     if (m_bRererveRemove)
         return ObjectManager::PayBackBullet(m_Id, *this);
     UpdateDrop(delta);
+    KeepLookOffLens();
     if (m_DropDelay <= 0 && (m_MoveDistance += m_MoveSpeed * delta) >= m_Distance)
         m_bRererveRemove = true;
 }

@@ -61,6 +61,10 @@ private:
     Engine::Routine DropStone();
     /// Shows the look made for the element, where the bullet has one, and else its usual look.
     void ShowLookOf(DmgAttT element);
+    /// Shows the chosen look as far as it is clear of the lens, in the bullet's tint.
+    void ShowLook() const;
+    /// Hides the look while it is nearer to the main camera than m_LensClearance, and fades it in beyond.
+    void KeepLookOffLens();
 
     float m_MoveSpeed = 0;
     /// Counted from the speed, so it also runs out for a bullet that has stopped.
@@ -82,6 +86,13 @@ private:
     /// element, such as "Look_FR" for a fire bolt.
     Ref<Node> m_Look;
     std::array<Ref<Node>, static_cast<std::size_t>(DmgAttT::Max)> m_ElementLooks;
+    /// One of those.
+    Ref<Node> m_ShownLook;
+    /// A bullet that falls from above the battle camera, and may pass close to it on its way down, shows only this far
+    /// from it; 0 shows it anywhere.
+    float m_LensClearance = 0;
+    /// How much of the look the lens lets show, from 0 to 1.
+    float m_LookShare = 1;
 
     ParticleGroup m_PSystems;
     TintedParts m_Tinted;
