@@ -21,11 +21,14 @@ namespace {
 /// that drops fists.
 constexpr int Pharaoh = 29, Lich = 21, StoneKing = 3, Sirocco = 9;
 
-/// A boss fight on open ground, on a screen of the size given.
-class BossFraming : public BattleTest, public testing::WithParamInterface<glm::ivec2> {
+/// What the battle camera leaves between a boss's crown and its bar, as a share of the screen's height; the finisher's
+/// shots leave as much around those whom they show.
+constexpr float Room = 0.02f;
+
+/// A boss fight on open ground.
+class BossFight : public BattleTest {
 protected:
     void SetUp() override {
-        m_Options.screenSize = GetParam();
         WriteZones({Wave("Pharaoh", Pharaoh, 1, "BOSS") + "," + Wave("Lich", Lich, 1, "BOSS") + "," +
                     Wave("King", StoneKing, 1, "BOSS") + "," + Wave("Sirocco", Sirocco, 1, "BOSS")});
     }
@@ -58,6 +61,55 @@ protected:
         return crown;
     }
 
+    /// Where the meshes of a character show on the screen in its present pose, in pixels.
+    static Engine::Box2 SeenBounds(Node& character) {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        Engine::Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        const auto add = [&](const Engine::Mesh& mesh, const Node& node) {
+            for (const Engine::Mesh::Vertex& vertex : mesh.vertices) {
+                const Vec2 point(camera.WorldToScreen(Vec3(node.WorldMatrix() * Engine::Vec4(vertex.position, 1))));
+                seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+            }
+        };
+        for (const Engine::SkinnedMeshRenderer* renderer : character.GetAllBelow<Engine::SkinnedMeshRenderer>())
+            add(*renderer->BakeMesh(), renderer->GetNode());
+        for (const Engine::MeshRenderer* renderer : character.GetAllBelow<Engine::MeshRenderer>())
+            if (renderer->IsEnabled() && renderer->Alpha() > 0 && renderer->GetMesh())
+                add(*renderer->GetMesh(), renderer->GetNode());
+        return seen;
+    }
+
+    /// The lowest edge of the panels along the top of the screen, in pixels.
+    static float TopRowBottom() {
+        float bottom = ScreenHeight();
+        for (const std::string_view panel : {"Status", "Gold", "PauseButton"})
+            bottom = std::min(bottom, Engine::Rect::Of(*Node::Find("UI Root")->FindBelow(panel)).ScreenBounds().min.y);
+        return bottom;
+    }
+
+    /// Begins the finisher on the Stone King, who stands beside the hero as the bot would fight him, and far from the
+    /// spot where the finisher is staged.
+    BaseMonster& BeginFinisher() {
+        Start();
+        BaseMonster& boss = Enter("King");
+        boss.PlaceAt(Hero().Position() + Vec3(0, 0, 2.4f));
+        boss.SetStatusBase(BaseStatT::HP, boss.GetStatusBase(BaseStatT::MHP) / 2);
+        Play().Wait(2);
+        Play().PressKey(Engine::Key::Space);
+        EXPECT_TRUE(Play().WaitFor([&] { return InFinisher(boss); }, 3));
+        return boss;
+    }
+
+    static bool InFinisher(const BaseMonster& boss) { return boss.GetCurState() == Mob03_Warrior::eState::Qte; }
+
+    /// Plays a picture of the finisher, in which the player taps every target on the screen if `taps`.
+    void StepFinisher(bool taps = true) {
+        if (taps)
+            for (const QTEButton* target : Node::FindAll<QTEButton>())
+                Play().TryTap("QTE/" + target->GetNode().Name());
+        Play().Step();
+    }
+
     /// Whether the point shows on the screen.
     static bool OnScreen(Vec3 point) {
         const Vec3 seen = Engine::Camera::Main()->WorldToScreen(point);
@@ -76,6 +128,15 @@ protected:
             const Vec3 point = camera.WorldToScreen(Vec3(place * Engine::Vec4(vertex.position, 1)));
             return point.z > camera.nearClip && Screen().Contains(Vec2(point));
         });
+    }
+};
+
+/// A boss fight on a screen of the size given.
+class BossFraming : public BossFight, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        m_Options.screenSize = GetParam();
+        BossFight::SetUp();
     }
 };
 
@@ -100,30 +161,44 @@ TEST_P(BossFraming, TheWholeBossStandsUnderItsBarAndTheHeroWellAboveTheButtons) 
 // The hero's pose names the shot: one for each clip of the sequence, from its cut on. The last shot shows the boss at
 // no hit points, and so without its bar.
 TEST_P(BossFraming, EveryShotOfTheFinisherShowsTheWholeBossUnderItsBar) {
-    Start();
-    BaseMonster& boss = Enter("King");
-    // Beside the hero as the bot would fight it, and far from the spot where the sequence is staged.
-    boss.PlaceAt(Hero().Position() + Vec3(0, 0, 2.4f));
-    boss.SetStatusBase(BaseStatT::HP, boss.GetStatusBase(BaseStatT::MHP) / 2);
-    Play().Wait(2);
-    Play().PressKey(Engine::Key::Space);
-    ASSERT_TRUE(Play().WaitFor([&] { return boss.GetCurState() == Mob03_Warrior::eState::Qte; }, 3));
-    // The least room between the crown and the bar in each shot, as a share of the screen's height, and the room that
-    // the battle camera leaves.
+    BaseMonster& boss = BeginFinisher();
+    // The least room between the crown and the bar in each shot, as a share of the screen's height.
     std::map<int, float> room;
-    constexpr float CrownRoom = 0.02f;
-    while (boss.GetCurState() == Mob03_Warrior::eState::Qte && Bar().IsActive()) {
+    while (InFinisher(boss) && Bar().IsActive()) {
         const float left = (BarBottom() - CrownOnScreen(boss)) / ScreenHeight();
         const auto [shot, first] = room.try_emplace(Hero().GetCurState(), left);
         shot->second = std::min(shot->second, left);
-        for (const QTEButton* target : Node::FindAll<QTEButton>())
-            Play().TryTap("QTE/" + target->GetNode().Name());
-        Play().Step();
+        StepFinisher();
     }
     using HeroState = BaseHero::eState;
     for (const int shot : {HeroState::QteA, HeroState::QteB, HeroState::QteC}) {
         ASSERT_TRUE(room.contains(shot)) << "the sequence ended before shot " << shot;
-        EXPECT_GT(room[shot], CrownRoom) << "shot " << shot;
+        EXPECT_GT(room[shot], Room) << "shot " << shot;
+    }
+}
+
+// In the last shot the hero leaps high over the boss and brings his axe down on him. Both show whole from the leap to
+// the boss's fall: inside the sides and the bottom of the screen, and under the panels along its top.
+TEST_P(BossFraming, TheFinishingLeapShowsTheHeroAndTheBossWhole) {
+    BaseMonster& boss = BeginFinisher();
+    const float top = TopRowBottom();
+    // The least room that each leaves on the screen, as a share of its height.
+    std::map<std::string, float> room;
+    while (InFinisher(boss)) {
+        if (Hero().GetCurState() == BaseHero::eState::QteD)
+            for (auto [who, character] :
+                 {std::pair<std::string, Node*>{"the hero", &Hero().GetNode()}, {"the boss", &boss.GetNode()}}) {
+                const Engine::Box2 seen = SeenBounds(*character);
+                const float left =
+                    std::min({seen.min.x, Screen().max.x - seen.max.x, seen.min.y, top - seen.max.y}) / ScreenHeight();
+                const auto [least, first] = room.try_emplace(who, left);
+                least->second = std::min(least->second, left);
+            }
+        StepFinisher();
+    }
+    for (const std::string who : {"the hero", "the boss"}) {
+        ASSERT_TRUE(room.contains(who)) << "the sequence ended before its last shot";
+        EXPECT_GT(room[who], Room) << who;
     }
 }
 
@@ -173,6 +248,29 @@ INSTANTIATE_TEST_SUITE_P(On, BossFraming,
                          [](const testing::TestParamInfo<glm::ivec2>& size) {
                              return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
+
+/// A finisher that ends as the player misses the wave of this number, or with the boss's fall for 0.
+class FinisherEnding : public BossFight, public testing::WithParamInterface<int> {};
+
+// However the finisher ends, the camera is given back at the hero: the first picture after it shows him where the
+// battle camera keeps its target, not off to one side from where it would sweep over to him.
+TEST_P(FinisherEnding, GivesTheCameraBackAtTheHero) {
+    using HeroState = BaseHero::eState;
+    const int missed = GetParam();
+    BaseMonster& boss = BeginFinisher();
+    while (Hero().IsInState({HeroState::QteA, HeroState::QteB, HeroState::QteC, HeroState::QteD}))
+        StepFinisher(missed == 0 || Hero().GetCurState() < HeroState::QteA + missed - 1);
+    // A miss leaves the boss to fight on.
+    EXPECT_EQ(boss.IsPossibleAttacked(), missed != 0);
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Vec2 feet(camera.WorldToScreen(Hero().Position()));
+    const Vec2 kept(camera.WorldToScreen(ObjectManager::m_MainCamTarget->Position()));
+    EXPECT_LT(glm::distance(feet, kept) / ScreenHeight(), Room);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, FinisherEnding, testing::Values(0, 1, 3), [](const testing::TestParamInfo<int>& missed) {
+    return missed.param ? fmt::format("Wave{}Missed", missed.param) : std::string("Won");
+});
 
 } // namespace
 } // namespace Quoril

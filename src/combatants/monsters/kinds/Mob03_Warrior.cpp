@@ -194,8 +194,11 @@ void Mob03_Warrior::QteHeroMove() {
     if (m_CurState != eState::Qte)
         return;
     ChangeState(eState::Sleep);
-    if (const BaseHero* hero = ObjectManager::m_MyHeroScript)
+    if (const BaseHero* hero = ObjectManager::m_MyHeroScript) {
         SendObjMsgHelper::SendMsg_Idle(hero->GetName(), m_Name, hero->GetDirection(), VictoryPosition);
+        // The hero stands somewhere else now; the camera cuts to him there.
+        PlayerHelper::SetCameraChaseTarget(hero->GetNode(), false);
+    }
     PayKill();
     m_bRererveRemove = true;
 }
@@ -217,6 +220,9 @@ void Mob03_Warrior::ReleaseHero() {
     OffsetModel(*hero, 0);
     hero->PlaceAt(StagePosition + StageFacing * m_QteHeroDistance);
     hero->Look(-StageFacing);
+    // The camera's target stayed at the stage while the hero's model stood off from it: the camera cuts back to the
+    // hero, rather than sweeping over to him.
+    PlayerHelper::SetCameraChaseTarget(hero->GetNode(), false);
     if (IsInQte(*hero))
         hero->ChangeState(HeroState::Idle);
 }
