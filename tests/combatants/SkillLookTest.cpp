@@ -1,15 +1,23 @@
 #include "combatants/Arena.h"
 
+#include "combatants/bullets/BaseBullet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Screen.h"
+#include "engine/math/Box2.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/assets/Bitmap.h"
+#include "engine/render/assets/Mesh.h"
 #include "hud/labels/NumEff.h"
+
+#include <set>
 
 namespace Quoril {
 namespace {
 
+using Engine::Box2;
 using SkillLook = Arena;
 
 Vec3 Colour(const Engine::Bitmap& picture, std::size_t pixel) { return Vec3(picture.pixels[pixel].ToColor().ToVec4()); }
@@ -29,6 +37,22 @@ Engine::Bitmap PictureOfTheShot(Playtest::Player& player, BaseHero& hero) {
         picture = player.Window().Screenshot();
     });
     return std::move(*picture);
+}
+
+/// Whether the point shows on the screen, at least as far from the lens as the given depth.
+bool OnScreen(Vec3 point, float depth = 0) {
+    const Vec3 seen = Engine::Camera::Main()->WorldToScreen(point);
+    return seen.z > depth && Box2(Vec2(0), Engine::Screen::Size()).Contains(Vec2(seen));
+}
+
+/// Whether some of what the renderer shows lies on the screen, before the lens.
+bool InSight(const Engine::MeshRenderer& renderer) {
+    if (!renderer.GetNode().IsActive() || !renderer.IsEnabled() || renderer.Alpha() <= 0 || !renderer.GetMesh())
+        return false;
+    const Engine::Mat4& place = renderer.GetNode().WorldMatrix();
+    return std::ranges::any_of(renderer.GetMesh()->vertices, [&](const Engine::Mesh::Vertex& vertex) {
+        return OnScreen(Vec3(place * Engine::Vec4(vertex.position, 1)), Engine::Camera::Main()->nearClip);
+    });
 }
 
 // The fan flies into a tight pack of monsters, as when they have come at the hero. Its arrows, streaks and sparks, and
@@ -82,6 +106,56 @@ TEST_F(SkillLook, AMultiShotIntoACrowdKeepsItsFireColour) {
         ASSERT_TRUE(WaitForState(Hero(), BaseHero::eState::Idle, 4));
     }
 }
+
+struct Fall {
+    JobType job;
+    SkillID skill;
+
+    friend void PrintTo(const Fall& row, std::ostream* out) { *out << Engine::EnumName(row.job); }
+};
+
+class FallingShots : public Arena, public testing::WithParamInterface<Fall> {};
+
+// The Archer's volley of falling arrows and the Wizard's meteors come down about the nearest monster, wherever it
+// stands: ahead of the hero, beside him, or between him and the lens, where they fall past the camera. The nearest
+// ground in sight lies about as far from the lens as the lens stands above it, and none shows much nearer than that;
+// yet those that land in sight show whole as they land.
+TEST_P(FallingShots, ShowFarFromTheLensAndWholeAsTheyLand) {
+    Begin(GetParam().job);
+    // Of every volley, since those that fall toward the lens land out of sight.
+    std::vector<bool> landedWhole;
+    for (const Vec3& place :
+         {Vec3(0, 0, 4), Vec3(3.5f, 0, 1), Vec3(-3, 0, -2), Vec3(0, 0, -2.5f), Vec3(0, 0, -4.5f), Vec3(1.5f, 0, -6)}) {
+        SCOPED_TRACE(fmt::format("the monster at {}, {}", place.x, place.z));
+        Reset();
+        Dummy(place);
+        Wait(2.5f);
+        CtrlOf(Hero()).OnUseActiveSkill(GetParam().skill);
+        float nearest = std::numeric_limits<float>::max(), lens = 0;
+        std::set<const BaseBullet*> landed;
+        for (int frame = 0; frame < 240; ++frame) {
+            m_Player->Step();
+            const Engine::Camera& camera = *Engine::Camera::Main();
+            for (const BaseBullet* bullet : Node::FindAll<BaseBullet>()) {
+                const std::vector<Engine::MeshRenderer*> looks =
+                    bullet->GetNode().FindChild("Look")->GetAllBelow<Engine::MeshRenderer>(Engine::Search::All);
+                const float distance = Engine::Distance(camera.GetNode().Position(), bullet->Position());
+                if (std::ranges::any_of(looks, [](const auto* look) { return InSight(*look); }) && distance < nearest)
+                    std::tie(nearest, lens) = std::tuple(distance, camera.GetNode().Position().y);
+                if (bullet->Position().y <= 0 && landed.insert(bullet).second && OnScreen(bullet->Position()))
+                    landedWhole.push_back(std::ranges::all_of(
+                        looks, [](const auto* look) { return look->GetNode().IsActive() && look->Alpha() == 1; }));
+            }
+        }
+        EXPECT_GT(nearest, 0.7f * lens);
+        Wait(2);
+    }
+    EXPECT_THAT(landedWhole, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, FallingShots,
+                         testing::Values(Fall{JobType::ARCHER, SkillID::Leopard_Tech},
+                                         Fall{JobType::WIZARD, SkillID::Meteorites_Rain}));
 
 } // namespace
 } // namespace Quoril
