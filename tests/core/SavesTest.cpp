@@ -164,9 +164,51 @@ TEST_F(Profile, AStartLeavesARecordThatAgreesWithItself) {
     std::vector<std::pair<int, int>> heroes;
     for (const JobType job : PlayableJobs)
         heroes.emplace_back(PlayerDataManager::GetHeroInfo(job)->m_Lv, PlayerDataManager::GetClearStageID(job));
-    EXPECT_THAT(heroes, ElementsAre(std::pair(2, 0), std::pair(3, 1), std::pair(60, -1)));
+    EXPECT_THAT(heroes, ElementsAre(std::pair(3, 5), std::pair(3, 1), std::pair(60, 0)));
     EXPECT_THAT(ServerData::SavesData().BoughtJobs, ElementsAre(std::pair(JobType::WARRIOR, true)));
     EXPECT_THAT(FindSavesFaults(ServerData::SavesData()), IsEmpty());
+}
+
+// Level-ups and clears are saved apart from what goes with them, by this game's earlier builds as by the rules of a
+// battle, so one part of a hero's record may run ahead of another. A start keeps the further and brings the other up to
+// it, taking back nothing that the player has seen.
+TEST_F(Profile, AStartKeepsTheFurthestProgressThatAHeroRecordShows) {
+    const auto clearsUpTo = [](int last) {
+        std::vector<std::string> stages;
+        for (int id = 0; id <= last; ++id)
+            stages.push_back(fmt::format(R"({{"m_ID":{},"m_bNClear":true}})", id));
+        return fmt::format(R"("m_StageClearInfoList":[{}])", fmt::join(stages, ","));
+    };
+    struct Row {
+        std::string hero;
+        int level;
+        std::uint64_t exp;
+        int clearedUpTo;
+    };
+    // Level 2 starts at 100 experience, level 3 at 242, level 5 at 668 and level 13 at 4852.
+    const Row rows[]{
+        {R"("m_Lv":5,"m_Exp":250)", 5, 668, 0},
+        {R"("m_Lv":2,"m_Exp":0)", 2, 100, 0},
+        {R"("m_Lv":3,"m_Exp":5000)", 13, 5000, 0},
+        {R"("m_Lv":0,"m_Exp":250)", 3, 250, 0},
+        {R"("m_ClearStageID":5,)" + clearsUpTo(2), 1, 0, 5},
+        {R"("m_ClearStageID":1,)" + clearsUpTo(4), 1, 0, 4},
+        {R"("m_ClearStageID":900,)" + clearsUpTo(1), 1, 0, 1},
+    };
+    for (const Row& row : rows) {
+        InAnotherProcess([&row] {
+            const Engine::Log::Capture log;
+            StartOn(fmt::format(R"({{"BoughtJobs":{{"WARRIOR":true}},"HeroesInfo":[{{"m_JobT":0,{}}}]}})", row.hero));
+            const HeroInfo& hero = *PlayerDataManager::GetHeroInfo(JobType::WARRIOR);
+            EXPECT_EQ(std::tuple(hero.m_Lv, hero.m_Exp, hero.m_ClearStageID),
+                      std::tuple(row.level, row.exp, row.clearedUpTo))
+                << row.hero;
+            std::vector<bool> cleared(row.clearedUpTo + 1, true);
+            cleared.push_back(false);
+            EXPECT_EQ(NormalClears(hero, row.clearedUpTo + 2), cleared) << row.hero;
+            EXPECT_TRUE(CheckStoredSaves()) << row.hero;
+        });
+    }
 }
 
 TEST_F(Profile, TheSaveCheckNamesEachBrokenRule) {

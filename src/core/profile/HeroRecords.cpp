@@ -66,26 +66,26 @@ void FitStages(HeroInfo& hero) {
     hero.m_StageClearInfoList = std::move(fitted);
 }
 
-/// The level is what the experience has earned: a level-up that was saved without its experience did not happen.
-void FitLevel(HeroInfo& hero) {
-    const int earned = CommonHelper::LevelOfExperience(hero.m_Exp);
-    if (hero.m_Lv != earned)
-        Log::Warning("The saved level of {} is {}, but its experience {} makes it {}", Engine::EnumName(hero.m_JobT),
-                     hero.m_Lv, hero.m_Exp, earned);
-    hero.m_Lv = earned;
-    Repair(hero.m_Lv, 1, Ch_basicstat_tblStructDataSet::Instance().Count(), hero, "level");
-}
-
-/// The highest stage cleared is the one that the clears show.
+/// The furthest stage cleared and the clears are written apart, so a save may hold one without the other. The further
+/// of the two stands, and since stages are cleared in order, every stage up to it counts as cleared. A stage that the
+/// tables do not have is none, and the clears decide.
 void FitClearedStage(HeroInfo& hero) {
     int highest = -1;
     for (const StageClearInfo& stage : hero.m_StageClearInfoList)
         if (stage.IsCleared())
             highest = stage.m_ID;
-    if (hero.m_ClearStageID != highest)
-        Log::Warning("The saved clears of {} end at stage {}, not at stage {}", Engine::EnumName(hero.m_JobT), highest,
-                     hero.m_ClearStageID);
-    hero.m_ClearStageID = highest;
+    const std::string_view job = Engine::EnumName(hero.m_JobT);
+    if (hero.m_ClearStageID > highest && hero.m_ClearStageID < std::ssize(hero.m_StageClearInfoList)) {
+        Log::Warning("The saved clears of {} end at stage {}, though it has cleared up to stage {}; the stages up to "
+                     "it count as cleared",
+                     job, highest, hero.m_ClearStageID);
+        for (int id = 0; id <= hero.m_ClearStageID; ++id)
+            if (StageClearInfo& stage = hero.m_StageClearInfoList[id]; !stage.IsCleared())
+                stage.m_bNClear = true;
+    } else if (hero.m_ClearStageID != highest) {
+        Log::Warning("The saved clears of {} end at stage {}, not at stage {}", job, highest, hero.m_ClearStageID);
+        hero.m_ClearStageID = highest;
+    }
 }
 
 void FitSkills(HeroInfo& hero) {
@@ -101,6 +101,24 @@ void FitSkills(HeroInfo& hero) {
 }
 
 } // namespace
+
+void FitLevel(HeroInfo& hero) {
+    const std::string_view job = Engine::EnumName(hero.m_JobT);
+    const int earned = CommonHelper::LevelOfExperience(hero.m_Exp);
+    const Ch_expStruct* level = FileManager::FindChExpFromId(hero.m_Lv);
+    if (level && hero.m_Lv > earned) {
+        // A level-up is saved as it comes, its experience only with the battle's end.
+        const auto start = std::max<std::uint64_t>(hero.m_Exp, level->AcumExp);
+        Log::Warning("The level of {} is {}, ahead of its experience {}; the experience becomes {}, where that level "
+                     "starts",
+                     job, hero.m_Lv, hero.m_Exp, start);
+        hero.m_Exp = start;
+    } else if (hero.m_Lv != earned) {
+        Log::Warning("The level of {} is {}, but its experience {} makes it {}", job, hero.m_Lv, hero.m_Exp, earned);
+        hero.m_Lv = earned;
+    }
+    Repair(hero.m_Lv, 1, Ch_basicstat_tblStructDataSet::Instance().Count(), hero, "level");
+}
 
 int DefaultSkill(JobType job, int slot) { return FirstSkill.at(Index(job)) + SkillStep * slot; }
 
