@@ -1,4 +1,6 @@
+#include "core/profile/SavesCheck.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
 #include "engine/storage/Preferences.h"
 #include "game_support/GameTest.h"
 #include "hud/UIManager.h"
@@ -21,6 +23,17 @@ namespace {
 constexpr std::string_view LoginData =
     R"({"remainday":3,"acctinfo":{"job":1,"nm":"Robin","coin":700,"ruby":8,"torch":2,"plist":"1001;0;1002;"},)"
     R"("charlist":[{"job":1,"lvl":12,"exp":4500,"skills":"101;102;-1;-1;"}]})";
+
+/// Stands in for the title scene, and counts the logins that reach it.
+struct TitleStandIn : Engine::Component {
+    static void Describe(Engine::Type<TitleStandIn>& type) {
+        type.Method("RequestPlatformFriendInfoList", &TitleStandIn::Tell);
+    }
+
+    void Tell() { ++told; }
+
+    int told = 0;
+};
 
 struct Account : GameTest {
     void SetUp() override {
@@ -163,14 +176,11 @@ TEST_F(Account, UnreadableAnswersChangeNothingAndHideTheWaitWindow) {
     };
     add(LogIn, R"({"acctinfo":{"coin":1},"charlist":[{"lvl":1,"skills":"1;2;3;4;5;"}]})");
     add(LogIn, R"({"acctinfo":{"coin":1,"job":3}})");
-    add(LogIn, R"({"acctinfo":{"coin":1},"charlist":[{"lvl":99}]})");
-    // What would go into the save or the play keys must lie within its range.
-    for (const char* count : {"coin", "ruby", "fp", "ic", "torch", "torchtm", "horn", "horntm"})
-        add(LogIn, fmt::format(R"({{"acctinfo":{{"{}":-5}}}})", count));
-    for (const char* hero : {R"("lvl":12,"exp":5000)", R"("lvl":12,"exp":4069)", R"("lvl":3)", R"("lvl":1,"plvl":-1)"})
-        add(LogIn, fmt::format(R"({{"acctinfo":{{}},"charlist":[{{{}}}]}})", hero));
-    for (const char* count : {"coin", "ruby", "torchamt", "torchtm"})
-        add(startGame, fmt::format(R"({{"{}":-5}})", count));
+    // A count must at least be a whole number.
+    add(LogIn, R"({"acctinfo":{"coin":1.5}})");
+    add(LogIn, R"({"acctinfo":{"torch":"2"}})");
+    add(startGame, R"({"coin":1.5})");
+    add(startGame, R"({"torchamt":"2"})");
 
     for (const auto& [send, body, shown] : answers) {
         const int errors = Engine::Log::ErrorCount();
@@ -180,6 +190,50 @@ TEST_F(Account, UnreadableAnswersChangeNothingAndHideTheWaitWindow) {
         EXPECT_EQ(ServerData::SavesData(), save) << shown;
         EXPECT_EQ(PlayerDataManager::m_PlayKey, keys) << shown;
     }
+}
+
+// The server sends the same record at every login, so a login refused for one member would lock the account out for
+// good. A hero is taken as a start takes a saved one, a count out of range is brought into it, and the rest applies.
+TEST_F(Account, LoginTakesWhatIsOutOfRangeAsItCanAndAppliesTheRest) {
+    TitleStandIn& title = Node::Create("TitleScene").Add<TitleStandIn>();
+    struct Row {
+        const char *coin, *torchtm, *lvl, *exp;
+        int gold;
+        float keySeconds;
+        int level;
+        std::uint64_t experience;
+    };
+    // Level 12 starts at 4070 experience and level 13 at 4852.
+    const Row rows[]{
+        {"700", "30", "12", "5000", 700, 30, 13, 5000},
+        {"700", "30", "12", "0", 700, 30, 12, 4070},
+        {"700", "30", "99", "5000", 700, 30, 13, 5000},
+        {"700", "30", "12", "-3", 700, 30, 12, 4070},
+        {"700", "-1", "12", "4500", 700, 0, 12, 4500},
+        {"700", "3000000000", "12", "4500", 700, 2147483647.f, 12, 4500},
+        {"-5", "30", "12", "4500", 0, 30, 12, 4500},
+    };
+    for (const auto& [coin, torchtm, lvl, exp, gold, keySeconds, level, experience] : rows) {
+        const std::string data = fmt::format(R"({{"acctinfo":{{"job":1,"coin":{},"torch":2,"torchtm":{}}},)"
+                                             R"("charlist":[{{"job":1,"lvl":{},"exp":{},"skills":"101;"}}]}})",
+                                             coin, torchtm, lvl, exp);
+        const int errors = Engine::Log::ErrorCount(), told = title.told;
+        const std::size_t warnings = m_Log.Lines(Engine::Log::Level::Warning).size();
+        Exchange(LogIn, Envelope(data));
+        const HeroInfo& archer = *PlayerDataManager::GetHeroInfo(JobType::ARCHER);
+        EXPECT_EQ(std::tuple(archer.m_Lv, archer.m_Exp, archer.m_SkillSlotInfo[0].m_Id),
+                  std::tuple(level, experience, 101))
+            << data;
+        EXPECT_EQ(std::pair(ServerData::SavesData().Gold, PlayerDataManager::m_RemainPlayKeySec),
+                  std::pair(gold, keySeconds))
+            << data;
+        EXPECT_EQ(title.told, told + 1) << data;
+        EXPECT_EQ(Engine::Log::ErrorCount(), errors) << data;
+        EXPECT_GT(m_Log.Lines(Engine::Log::Level::Warning).size(), warnings) << data;
+        EXPECT_THAT(FindSavesFaults(ServerData::SavesData()), testing::IsEmpty()) << data;
+    }
+    Exchange([] { SendMsg_GameStart(JobType::ARCHER, 4, "", {}, 0); }, Envelope(R"({"ruby":3,"torchtm":-1})"));
+    EXPECT_EQ(std::pair(ServerData::SavesData().Ruby, PlayerDataManager::m_RemainPlayKeySec), std::pair(3, 0.f));
 }
 
 TEST_F(Account, RefusalSilenceAndOtherProtocolsEndTheRequest) {

@@ -1,9 +1,8 @@
 #include "net/http/Answers.h"
 
-#include "core/CommonHelper.h"
+#include "core/Common.h"
 #include "core/defines/GeneralDefine.h"
 #include "core/util/Numbers.h"
-#include "data/FileManager.h"
 
 namespace Quoril {
 
@@ -18,16 +17,19 @@ void Take(const Reader& data, std::string_view key, T& field) {
         member->Into(field);
 }
 
-/// The same for a count, which is never negative.
-void TakeCount(const Reader& data, std::string_view key, int& field) {
-    if (const std::optional<Reader> member = data.Find(key); member && !member->IsNull())
-        field = static_cast<int>(member->Integer(0, std::numeric_limits<int>::max()));
-}
-
-/// The experience lies within the level: from where the level starts to where the next one does.
-bool IsExpOfLevel(std::uint64_t exp, int level) {
-    const Ch_expStruct* row = FileManager::FindChExpFromId(level);
-    return row && std::cmp_greater_equal(exp, row->AcumExp) && !CommonHelper::HeroLevelUpCheck(level, exp);
+/// The same for a count. One out of the field's range is brought into it with a warning: the server sends the same
+/// record at every login, so refusing it would lock the account out.
+template <class Count>
+void TakeCount(const Reader& data, std::string_view key, Count& field) {
+    const std::optional<Reader> member = data.Find(key);
+    if (!member || member->IsNull())
+        return;
+    if (!member->IsInteger())
+        member->Fail("expected a whole number");
+    const double number = member->Number();
+    field = static_cast<Count>(std::clamp<double>(number, 0, std::numeric_limits<Count>::max()));
+    if (number != static_cast<double>(field))
+        Log::Warning("The account server's {} is {}; it is taken as {}", key, number, field);
 }
 
 /// A text of pieces, each followed by ";".
@@ -83,12 +85,8 @@ tCharData tCharData::Read(const Reader& data) {
     tCharData hero{.job = PlayableJob(data), .skills = Ids(data, "skills")};
     Take(data, "lvl", hero.lvl);
     TakeCount(data, "plvl", hero.plvl);
-    Take(data, "exp", hero.exp);
-    Take(data, "pexp", hero.pexp);
-    if (!FileManager::FindChExpFromId(hero.lvl))
-        data.Fail("there is no such level");
-    if (!IsExpOfLevel(hero.exp, hero.lvl))
-        data.Fail("the experience does not lie within the level");
+    TakeCount(data, "exp", hero.exp);
+    TakeCount(data, "pexp", hero.pexp);
     if (std::ssize(hero.skills) > GeneralDefine::m_SkillSlotMax)
         data.Fail("there are more skills than slots");
     return hero;

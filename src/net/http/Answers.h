@@ -1,5 +1,6 @@
-/// The account server's answers. Each is read and checked whole before anything uses it: what does not fit throws an
-/// Engine::Failure. Absent members keep their defaults, and unknown ones are skipped.
+/// The account server's answers. Each is read whole before anything uses it: what cannot be read throws an
+/// Engine::Failure, and a count out of its range is brought into it. Absent members keep their defaults, and unknown
+/// ones are skipped.
 #pragma once
 
 #include "core/profile/HeroInfo.h"

@@ -2,6 +2,7 @@
 
 #include "core/Keys.h"
 #include "core/SPlayerPrefs.h"
+#include "core/profile/HeroRecords.h"
 #include "core/profile/PlayerDataManager.h"
 #include "core/text/TextId.h"
 #include "core/util/SceneSingleton.h"
@@ -131,6 +132,7 @@ void ApplyHero(const tCharData& data, HeroInfo& hero) {
     hero.m_bEnable = true;
     hero.m_Lv = data.lvl;
     hero.m_Exp = data.exp;
+    FitLevel(hero);
     hero.m_PvpLv = data.plvl;
     hero.m_PvpExp = data.pexp;
     for (std::size_t slot = 0; slot < data.skills.size(); ++slot)
