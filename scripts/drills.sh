@@ -364,6 +364,16 @@ drill_saves() {
         fifo) rm "$cases/$name/preferences.json" && mkfifo "$cases/$name/preferences.json" ;;
         esac
     done
+    # The record as earlier builds and a battle's own rules may leave it: NAME|EDIT|PARTS, where the start may raise the
+    # parts named and must keep the rest of the edited progress.
+    local edit
+    while IFS='|' read -r name edit kind; do
+        prepare "record-$name" "record $name $kind"
+        jq -c ".SavesData |= (fromjson | $edit | tojson)" "$base/preferences.json" >"$cases/record-$name/preferences.json"
+        progress "$cases/record-$name/preferences.json" >"$cases/record-$name/edited"
+    done <<'ROWS'
+level-ahead|.HeroesInfo[0].m_Lv += 2|hero0.exp
+ROWS
 
     # Two at a time; a start that takes 10 s hangs.
     # Only these starts are waited for: an earlier drill may have left its display running.
@@ -399,7 +409,9 @@ drill_saves() {
             why="ended with $rc: $(grep -m2 -E 'error|rror:' "$dir/out.txt" | tr '\n' ' ' | cut -c1-200)"
         elif [[ $what == member ]] && ! kept "$after" "$expected" $(reached "$path"); then
             why="lost progress: $(diff <(echo "$expected") <(echo "$after") | grep '^>' | tr '\n' ' ' | cut -c1-200)"
-        elif [[ $what != member ]] && ! kept "$after" "$expected" && ! kept "$after" "$backup"; then
+        elif [[ $what == record ]] && ! kept "$after" "$(<"$dir/edited")" $kind; then
+            why="lost progress: $(diff "$dir/edited" <(echo "$after") | grep '^>' | tr '\n' ' ' | cut -c1-200)"
+        elif [[ $what != member && $what != record ]] && ! kept "$after" "$expected" && ! kept "$after" "$backup"; then
             why="lost progress: $(diff <(echo "$expected") <(echo "$after") | grep '^>' | tr '\n' ' ' | cut -c1-200)"
         fi
         if [[ -z $why ]]; then
