@@ -174,8 +174,7 @@ TEST_F(Account, UnreadableAnswersChangeNothingAndHideTheWaitWindow) {
     const auto add = [&answers](const std::function<void()>& send, const std::string& data) {
         answers.push_back({send, Envelope(data), data});
     };
-    add(LogIn, R"({"acctinfo":{"coin":1},"charlist":[{"lvl":1,"skills":"1;2;3;4;5;"}]})");
-    add(LogIn, R"({"acctinfo":{"coin":1,"job":3}})");
+    add(LogIn, R"({"acctinfo":{"coin":1},"charlist":[{"lvl":1,"skills":"1;x;"}]})");
     // A count must at least be a whole number.
     add(LogIn, R"({"acctinfo":{"coin":1.5}})");
     add(LogIn, R"({"acctinfo":{"torch":"2"}})");
@@ -196,8 +195,12 @@ TEST_F(Account, UnreadableAnswersChangeNothingAndHideTheWaitWindow) {
 // good. A hero is taken as a start takes a saved one, a count out of range is brought into it, and the rest applies.
 TEST_F(Account, LoginTakesWhatIsOutOfRangeAsItCanAndAppliesTheRest) {
     TitleStandIn& title = Node::Create("TitleScene").Add<TitleStandIn>();
+    const auto archer = [](std::string_view members) {
+        return fmt::format(R"({{"job":1,{},"skills":"101;"}})", members);
+    };
+    const std::string account = R"("job":1,"coin":700,"torchtm":30)", archer4500 = archer(R"("lvl":12,"exp":4500)");
     struct Row {
-        const char *coin, *torchtm, *lvl, *exp;
+        std::string account, heroes;
         int gold;
         float keySeconds;
         int level;
@@ -205,24 +208,25 @@ TEST_F(Account, LoginTakesWhatIsOutOfRangeAsItCanAndAppliesTheRest) {
     };
     // Level 12 starts at 4070 experience and level 13 at 4852.
     const Row rows[]{
-        {"700", "30", "12", "5000", 700, 30, 13, 5000},
-        {"700", "30", "12", "0", 700, 30, 12, 4070},
-        {"700", "30", "99", "5000", 700, 30, 13, 5000},
-        {"700", "30", "12", "-3", 700, 30, 12, 4070},
-        {"700", "-1", "12", "4500", 700, 0, 12, 4500},
-        {"700", "3000000000", "12", "4500", 700, 2147483647.f, 12, 4500},
-        {"-5", "30", "12", "4500", 0, 30, 12, 4500},
+        {account, archer(R"("lvl":12,"exp":5000)"), 700, 30, 13, 5000},
+        {account, archer(R"("lvl":12,"exp":0)"), 700, 30, 12, 4070},
+        {account, archer(R"("lvl":99,"exp":5000)"), 700, 30, 13, 5000},
+        {account, archer(R"("lvl":12,"exp":-3)"), 700, 30, 12, 4070},
+        {R"("job":1,"coin":700,"torchtm":-1)", archer4500, 700, 0, 12, 4500},
+        {R"("job":1,"coin":700,"torchtm":3000000000)", archer4500, 700, 2147483647.f, 12, 4500},
+        {R"("job":1,"coin":-5,"torchtm":30)", archer4500, 0, 30, 12, 4500},
+        {R"("job":3,"coin":700,"torchtm":30)", archer4500, 700, 30, 12, 4500},
+        {account, archer4500 + R"(,{"job":3,"lvl":40})", 700, 30, 12, 4500},
+        {account, R"({"job":1,"lvl":12,"exp":4500,"skills":"101;102;103;104;105;"})", 700, 30, 12, 4500},
     };
-    for (const auto& [coin, torchtm, lvl, exp, gold, keySeconds, level, experience] : rows) {
-        const std::string data = fmt::format(R"({{"acctinfo":{{"job":1,"coin":{},"torch":2,"torchtm":{}}},)"
-                                             R"("charlist":[{{"job":1,"lvl":{},"exp":{},"skills":"101;"}}]}})",
-                                             coin, torchtm, lvl, exp);
+    for (const auto& [acctinfo, heroes, gold, keySeconds, level, experience] : rows) {
+        const std::string data = fmt::format(R"({{"acctinfo":{{{}}},"charlist":[{}]}})", acctinfo, heroes);
         const int errors = Engine::Log::ErrorCount(), told = title.told;
         const std::size_t warnings = m_Log.Lines(Engine::Log::Level::Warning).size();
         Exchange(LogIn, Envelope(data));
-        const HeroInfo& archer = *PlayerDataManager::GetHeroInfo(JobType::ARCHER);
-        EXPECT_EQ(std::tuple(archer.m_Lv, archer.m_Exp, archer.m_SkillSlotInfo[0].m_Id),
-                  std::tuple(level, experience, 101))
+        const HeroInfo& hero = PlayerDataManager::ActiveHero();
+        EXPECT_EQ(std::tuple(hero.m_JobT, hero.m_Lv, hero.m_Exp, hero.m_SkillSlotInfo[0].m_Id),
+                  std::tuple(JobType::ARCHER, level, experience, 101))
             << data;
         EXPECT_EQ(std::pair(ServerData::SavesData().Gold, PlayerDataManager::m_RemainPlayKeySec),
                   std::pair(gold, keySeconds))

@@ -51,9 +51,15 @@ std::vector<int> Ids(const Reader& data, std::string_view key) {
     return ids;
 }
 
-JobType PlayableJob(const Reader& data) {
-    const std::optional<Reader> job = data.Find("job");
-    return PlayableJobs[job ? job->Integer(0, std::ssize(PlayableJobs) - 1) : 0];
+/// The Warrior when the member is absent; none for a job that no hero of this game plays.
+std::optional<JobType> PlayableJob(const Reader& data) {
+    const std::optional<Reader> member = data.Find("job");
+    constexpr auto Most = std::numeric_limits<long long>::max();
+    const long long job = member ? member->Integer(-Most, Most) : 0;
+    if (job >= 0 && job < std::ssize(PlayableJobs))
+        return PlayableJobs[job];
+    Log::Warning("The account server names job {}, which no hero plays; it is passed over", job);
+    return std::nullopt;
 }
 
 } // namespace
@@ -87,8 +93,11 @@ tCharData tCharData::Read(const Reader& data) {
     TakeCount(data, "plvl", hero.plvl);
     TakeCount(data, "exp", hero.exp);
     TakeCount(data, "pexp", hero.pexp);
-    if (std::ssize(hero.skills) > GeneralDefine::m_SkillSlotMax)
-        data.Fail("there are more skills than slots");
+    if (std::ssize(hero.skills) > GeneralDefine::m_SkillSlotMax) {
+        Log::Warning("The account server sends {} skills for {} slots; the rest are passed over", hero.skills.size(),
+                     GeneralDefine::m_SkillSlotMax);
+        hero.skills.resize(GeneralDefine::m_SkillSlotMax);
+    }
     return hero;
 }
 

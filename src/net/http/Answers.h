@@ -20,7 +20,8 @@ struct CreateAccountAns {
 struct tAcctData {
     static tAcctData Read(const Engine::Reader& data);
 
-    JobType job = JobType::WARRIOR;
+    /// None for a job that no hero plays: the active one stays.
+    std::optional<JobType> job = JobType::WARRIOR;
     /// The nickname.
     std::string nm;
     int coin = 0, ruby = 0, fp = 0;
@@ -37,7 +38,8 @@ struct tAcctData {
 struct tCharData {
     static tCharData Read(const Engine::Reader& data);
 
-    JobType job = JobType::WARRIOR;
+    /// None for a job that no hero plays: the hero is passed over.
+    std::optional<JobType> job = JobType::WARRIOR;
     int lvl = 0, plvl = 0;
     unsigned exp = 0, pexp = 0;
     /// The ids in the skill slots.

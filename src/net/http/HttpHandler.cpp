@@ -4,6 +4,7 @@
 #include "core/SPlayerPrefs.h"
 #include "core/profile/HeroRecords.h"
 #include "core/profile/PlayerDataManager.h"
+#include "core/profile/ServerData.h"
 #include "core/text/TextId.h"
 #include "core/util/SceneSingleton.h"
 #include "engine/base/Text.h"
@@ -113,7 +114,8 @@ void OnCountCharacter(const PPJDT& answer) {
 
 void ApplyAccount(const tAcctData& account) {
     Profile::m_AccountID = SPlayerPrefs::GetInt(HttpHandler::AccountIdKey);
-    Profile::SetActiveJobT(account.job);
+    // The saved active job is the one last played, even once the version check has emptied the profile's.
+    Profile::SetActiveJobT(account.job.value_or(ServerData::SavesData().ActiveJob));
     Profile::m_NickName = account.nm;
     Profile::SetGold(account.coin);
     Profile::SetRuby(account.ruby);
@@ -155,7 +157,7 @@ void OnLogin(const PPJDT& answer) {
     Profile::m_MonthlyRuby_RemainDay = login.remainday;
     ApplyAccount(login.acctinfo);
     for (const tCharData& data : login.charlist)
-        if (HeroInfo* hero = Profile::GetHeroInfo(data.job))
+        if (HeroInfo* hero = data.job ? Profile::GetHeroInfo(*data.job) : nullptr)
             ApplyHero(data, *hero);
     TellTitle(login.acctinfo.ur == 1 ? "PopupCancelUnRegist" : "RequestPlatformFriendInfoList");
 }
