@@ -96,6 +96,12 @@ std::optional<K> ParseKey(const std::string& text) {
     }
 }
 
+/// Adds a member without looking for one of that name, which in an object that keeps its order takes time in its size.
+/// The caller knows that the name is new.
+void AddMember(Json& object, std::string name, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(std::move(name), std::move(value));
+}
+
 template <class T>
 Json Write(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
@@ -112,11 +118,17 @@ Json Write(const T& value) {
         return list;
     } else {
         Json object = Json::object();
-        if constexpr (Map<T>)
+        if constexpr (Map<T>) {
+            // A map's keys differ, and so do their texts but for an enum's, where two values might share a name.
             for (const auto& [key, item] : value)
-                object[KeyText(key)] = Write(item);
-        else
-            VisitMembers(value, [&object](const char* name, const auto& member) { object[name] = Write(member); });
+                if constexpr (std::is_enum_v<typename T::key_type>)
+                    object[KeyText(key)] = Write(item);
+                else
+                    AddMember(object, KeyText(key), Write(item));
+        } else {
+            VisitMembers(value,
+                         [&object](const char* name, const auto& member) { AddMember(object, name, Write(member)); });
+        }
         return object;
     }
 }
