@@ -2,6 +2,7 @@
 
 #include "app/ComponentTypes.h"
 #include "core/profile/SavesCheck.h"
+#include "engine/storage/Files.h"
 
 #include <cstring>
 
@@ -241,6 +242,30 @@ TEST_F(Profile, TheSaveCheckNamesEachBrokenRule) {
         breaking(broken);
         EXPECT_THAT(FindSavesFaults(broken), Contains(HasSubstr(fault))) << fault;
     }
+}
+
+TEST_F(Profile, ARecordTooLargeToBeKeptTwiceIsKeptOnceAndReadBack) {
+    SavesQB saves = *SavesQB::FromJson(HandWrittenSave);
+    // Long names, so that few entries fill more than half of the largest file that the store reads.
+    for (int tip = 0; saves.ToJson().size() <= Engine::LargestFile / 2; tip += 1000)
+        for (int more = tip; more < tip + 1000; ++more)
+            saves.ShowedTips[fmt::format("{:0>1000}", more)] = true;
+    Preferences::SetString("SavesData", saves.ToJson());
+    ASSERT_TRUE(Preferences::Flush());
+    InAnotherProcess([] {
+        Start();
+        for (const int gold : {60, 50}) {
+            PlayerDataManager::m_Gold = gold;
+            PlayerDataManager::Save();
+            ASSERT_TRUE(Preferences::Flush());
+        }
+    });
+    InAnotherProcess([&] {
+        Start();
+        EXPECT_FALSE(Preferences::WasDamaged());
+        EXPECT_EQ(PlayerDataManager::m_Gold, 50);
+        EXPECT_EQ(ServerData::SavesData().ShowedTips.size(), saves.ShowedTips.size());
+    });
 }
 
 } // namespace

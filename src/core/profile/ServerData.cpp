@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "engine/scene/Type.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 
 namespace Quoril {
@@ -12,6 +13,9 @@ namespace {
 
 /// A copy of the latest text that this game wrote, for the day when the record itself cannot be read.
 constexpr std::string_view LastGoodKey = "SavesData.lastGood";
+/// The longest text that is kept twice. Two copies of it fill half of the largest file that the store reads back,
+/// even with every character escaped there; the game's own records are far shorter.
+constexpr std::size_t LongestCopiedText = Engine::LargestFile / 8;
 
 void KeepAside(std::string_view text) {
     std::string key;
@@ -130,7 +134,11 @@ SavesQB ServerData::ChooseCopy(const std::string& text) {
 void ServerData::Save() {
     const std::string text = _heldBack ? WithHeldBack(SavesData(), *_heldBack).ToJson() : SavesData().ToJson();
     Preferences::SetString(_saveKey, text);
-    Preferences::SetString(LastGoodKey, text);
+    if (text.size() <= LongestCopiedText)
+        return Preferences::SetString(LastGoodKey, text);
+    if (Preferences::Has(LastGoodKey))
+        Log::Warning("The saved game holds {} MiB, too much to keep a second copy of it", text.size() >> 20);
+    Preferences::Delete(LastGoodKey);
 }
 
 void ServerData::SaveHeroesInfo(const std::vector<HeroInfo>& info) {

@@ -143,6 +143,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+    if (bytes.size() > LargestFile)
+        return std::make_error_code(std::errc::file_too_large);
     std::error_code error = WriteThrough(Temporary(path), bytes);
     if (!error) {
         if (!backup.empty())

@@ -71,7 +71,8 @@ std::string ReadFileStart(const std::filesystem::path& path, std::size_t count);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash or a power cut at any moment leaves the old content or the new, whole.
-/// The old content stays behind at `backup`, if one is named.
+/// The old content stays behind at `backup`, if one is named. Content beyond LargestFile is refused, and the old
+/// content stays: the game would not read it back.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           const std::filesystem::path& backup = {});
 
