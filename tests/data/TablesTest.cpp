@@ -79,6 +79,23 @@ TEST_F(Tables, WrittenSetReadsBackTheSame) {
     EXPECT_THAT(written, AllOf(HasSubstr(R"(standalone="yes")"), HasSubstr(R"(Vit="0")"), Not(HasSubstr("InfoTID"))));
 }
 
+TEST_F(Tables, WrittenNumbersReadBackWhateverTheirSize) {
+    constexpr float Most = std::numeric_limits<float>::max();
+    constexpr float Least = std::numeric_limits<float>::denorm_min();
+    auto& set = Global_refStructDataSet::Instance();
+    for (const float number : {0.00001f, 1.3000391e19f, Most, -Most, Least, -0.1f, 123456.79f, 0.f}) {
+        set.Unload();
+        set.Put("DOT", {.ID = "DOT", .Dot = number, .Min = -number, .Max = number / 3});
+        const std::string written = set.GetXML();
+        set.Unload();
+        set.Load(written);
+        ASSERT_TRUE(set.GetKey("DOT")) << written;
+        const Global_refStruct& row = *set.GetKey("DOT");
+        EXPECT_EQ(std::tuple(row.Dot, row.Min, row.Max), std::tuple(number, -number, number / 3)) << written;
+    }
+    EXPECT_THAT(m_Reports, testing::IsEmpty());
+}
+
 TEST_F(Tables, DamagedSetStopsTheLoadingAndIsNamed) {
     WriteContent("Data/Mobs.xml", "<Object>\n<Property ID=");
     Restart();

@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <charconv>
 #include <sstream>
 
 namespace Quoril {
@@ -53,6 +55,14 @@ void ReadValue(const Cell& cell, std::string_view text, std::vector<T>& list) {
 }
 
 std::string TextOf(const auto& value) { return fmt::to_string(value); }
+
+/// A number cell reads no exponent, so the shortest text that reads back as the same float is written without one:
+/// 0.00001, not 1e-05.
+std::string TextOf(float value) {
+    std::array<char, 64> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    return {text.data(), written.ptr};
+}
 
 template <class T>
 std::string TextOf(const std::vector<T>& list) {
