@@ -1,6 +1,7 @@
 #include "core/GameGlobal.h"
 #include "core/defines/HeroDefine.h"
 #include "data/FileManager.h"
+#include "engine/content/TextFile.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
@@ -41,6 +42,16 @@ TEST_F(Road, ANewPlayerChoosesAHero) {
     EXPECT_EQ(Engine::Application::FrameRate(), 60);
     EXPECT_EQ(Engine::Application::SleepTimeout(), Engine::Application::NeverSleep);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Road, TablesThatLackARowTheGameNeedsStopItAtTheStart) {
+    Restart();
+    std::string tuning = Engine::Resources::Require<Engine::TextFile>("Data/Global_ref")->text;
+    m_Runtime.reset();
+    tuning.replace(tuning.find(R"(ID="MRT")"), 8, R"(ID="MRX")");
+    WriteContent("Data/Global_ref.xml", tuning);
+    EXPECT_THAT(FailureOf([this] { Play().WaitForScene(Keys::Rolechoice); }),
+                testing::AllOf(testing::HasSubstr("cannot start"), testing::HasSubstr("Data/Global_ref, row MRT")));
 }
 
 TEST_F(Road, AReturningPlayerGoesToTheTown) {
