@@ -8,7 +8,18 @@
 #include "data/sets/TuningSets.h"
 #include "engine/base/Failure.h"
 
+#include <cstdlib>
+
 namespace {
+
+/// What a set writes, it reads back as it was.
+void ReadBack(auto& set) {
+    const std::string written = set.GetXML();
+    set.Unload();
+    set.Load(written);
+    if (set.GetXML() != written)
+        std::abort();
+}
 
 template <class... Sets>
 void LoadEach(std::string_view text) {
@@ -18,6 +29,7 @@ void LoadEach(std::string_view text) {
         } catch (const Engine::Failure&) {
             // A malformed file is reported, as it should be.
         }
+        ReadBack(set);
         set.Unload();
     };
     (load(Sets::Instance()), ...);
