@@ -4,8 +4,14 @@
 
 #include "core/profile/SavesQB.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (const std::optional<Quoril::SavesQB> record = Quoril::SavesQB::FromJson(Fuzz::Text(data, size)))
-        Quoril::SavesQB::FromJson(record->ToJson());
+    // What the game accepts, it reads back whole after writing it.
+    if (const std::optional<Quoril::SavesQB> record = Quoril::SavesQB::FromJson(Fuzz::Text(data, size))) {
+        std::vector<std::string> repairs;
+        if (Quoril::SavesQB::FromJson(record->ToJson(), &repairs) != record || !repairs.empty())
+            std::abort();
+    }
     return 0;
 }
