@@ -30,7 +30,8 @@ public:
 private:
     std::optional<std::string> RateProblem();
 
-    const ResourceFile& m_File;
+    /// A copy, since the file that it was made from may be gone by the time a failure names it.
+    ResourceFile m_File;
     OggVorbis_File m_Stream{};
 };
 

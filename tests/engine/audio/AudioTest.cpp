@@ -99,6 +99,24 @@ TEST_F(Sounds, ADamagedClipOrOneOfAnImpossibleRateIsAFailureThatNamesIt) {
     }
 }
 
+/// The bytes of a shipped clip with a page in its middle left out.
+std::string WithAGap(std::string bytes) {
+    std::vector<std::size_t> pages;
+    for (std::size_t at = 0; std::size_t length = OggPages::PageLength(bytes, at); at += length)
+        pages.push_back(at);
+    const std::size_t middle = pages.size() / 2;
+    return bytes.erase(pages[middle], pages[middle + 1] - pages[middle]);
+}
+
+TEST_F(Sounds, AClipThatBreaksOffNamesItselfThoughItWasOpenedFromACopySinceGone) {
+    WriteContent("Sounds/Gap.ogg", WithAGap(*ReadFile(Clip("BGM_Boss")->File().file)));
+    Restart();
+    const auto clip = Clip("Gap");
+    OggFile ogg{ResourceFile{clip->File()}};
+    EXPECT_THAT(FailureOf([&] { ogg.DecodeStereo(44100); }),
+                testing::AllOf(testing::HasSubstr("Gap.ogg"), testing::HasSubstr("not a whole Ogg Vorbis file")));
+}
+
 TEST_F(Sounds, NoShippedClipIsSilentOrClippedAndTheMusicIsLongButSmall) {
     constexpr std::uintmax_t MusicBudget = 9 << 20;
     std::uintmax_t musicBytes = 0;
