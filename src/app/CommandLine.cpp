@@ -2,6 +2,7 @@
 
 #include "app/Version.h"
 #include "engine/base/Text.h"
+#include "engine/platform/Window.h"
 #include "engine/runtime/ShippedContent.h"
 
 #include <CLI/CLI.hpp>
@@ -34,6 +35,7 @@ glm::ivec2 ParseSize(std::string_view text) {
 void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
     Engine::RuntimeOptions& runtime = options.runtime;
     runtime.contentFolders = Engine::ShippedContent();
+    runtime.smallestScreen = Engine::Window::SmallestSize;
     parser.set_version_flag("--version", parser.get_name() + " " + Version);
     parser.add_option("--data-dir", runtime.dataDirectory, "Where the saved game and the log are kept")
         ->option_text("DIR");

@@ -169,9 +169,9 @@ void Player::List(std::ostream& out) {
     for (const Inspection::Tappable& tappable : Inspection::Tappables())
         out << fmt::format("tap   {}  at {:.0f},{:.0f}\n", tappable.node->Path(), tappable.point.x, tappable.point.y);
     for (const Inspection::VisibleText& shown : Inspection::VisibleTexts())
-        out << fmt::format("text  \"{}\"  {}{}{}{}\n", shown.text, shown.node->Path(),
+        out << fmt::format("text  \"{}\"  {}{}{}{}{}\n", shown.text, shown.node->Path(),
                            shown.overflows ? "  OVERFLOWS" : "", shown.offScreen ? "  OFF SCREEN" : "",
-                           shown.raw ? "  UNTRANSLATED" : "");
+                           shown.raw ? "  UNTRANSLATED" : "", shown.IsTooSmall() ? "  TOO SMALL" : "");
 }
 
 void Player::Shot(const std::filesystem::path& file) {
@@ -183,6 +183,10 @@ void Player::Shot(const std::filesystem::path& file) {
         if (shown.overflows || shown.raw)
             Log::Error("{}: the text \"{}\" of {} {}", file.string(), shown.text, shown.node->Path(),
                        shown.raw ? "is not translated" : "does not fit");
+    for (const Inspection::VisibleText& shown : Inspection::VisibleTexts())
+        if (shown.IsTooSmall())
+            Log::Error("{}: the text \"{}\" of {} is too small to read: its letters are {:.1f} pixels high",
+                       file.string(), shown.text, shown.node->Path(), shown.pixels);
     for (const Inspection::Crowding& crowding : Inspection::CrowdedTappables())
         Log::Error("{}: {}", file.string(), crowding.Describe());
 }

@@ -16,7 +16,6 @@ namespace Engine {
 namespace {
 
 constexpr int HardwareSamples = 4;
-constexpr glm::ivec2 SmallestSize{480, 320};
 
 /// The software rasteriser takes and frees megabytes in every frame. Left to itself, malloc would hand them back to
 /// the system each time and have them zeroed again, which triples the frame's cost.
@@ -65,9 +64,9 @@ struct Window::Surface {
               {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
               {SDL_GL_MULTISAMPLESAMPLES, samples}})
             SDL_GL_SetAttribute(attribute, value);
-        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.size.x, options.size.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+        const glm::ivec2 size = options.offscreen ? options.size : glm::max(options.size, SmallestSize);
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                      size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
         if (window)
             context.reset(SDL_GL_CreateContext(window.get()));
     }

@@ -24,6 +24,10 @@ struct WindowOptions {
 /// It is made while a Runtime exists, and gives the Screen its first size. PumpWindowEvents reads its events.
 class Window {
 public:
+    /// A window on a display neither opens nor can be made narrower or lower than this. Below it the smallest letters
+    /// of the interface, 16 reference units high, would come out smaller than Inspection::SmallestReadable.
+    static constexpr glm::ivec2 SmallestSize{640, 480};
+
     /// Throws a Failure when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
     ~Window();

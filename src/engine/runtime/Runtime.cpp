@@ -20,6 +20,18 @@
 #include "engine/ui/Ui.h"
 
 namespace Engine {
+namespace {
+
+glm::ivec2 ScreenSize(const RuntimeOptions& options) {
+    const glm::ivec2 size = glm::max(options.screenSize, options.smallestScreen);
+    if (size != options.screenSize)
+        Log::Warning("The window cannot be smaller than {}x{}: it opens at {}x{} instead of {}x{}",
+                     options.smallestScreen.x, options.smallestScreen.y, size.x, size.y, options.screenSize.x,
+                     options.screenSize.y);
+    return size;
+}
+
+} // namespace
 
 /// Each service may use those above it.
 struct Runtime::Services {
@@ -34,7 +46,7 @@ struct Runtime::Services {
     Application application{options.browser};
     Time time{options.calendar};
     Random random{options.seed};
-    Screen screen{options.screenSize};
+    Screen screen{ScreenSize(options)};
     Input input;
     Localization localization{options.language};
     Audio audio{options.soundDevice};

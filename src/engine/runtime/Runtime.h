@@ -21,6 +21,8 @@ struct RuntimeOptions {
     /// Empty for the player's own choice.
     std::string language;
     glm::ivec2 screenSize{1280, 720};
+    /// A screen size narrower or lower than this is raised to it, and the log says so.
+    glm::ivec2 smallestScreen{1};
     /// Whether to play through the machine's sound device, if it has one.
     bool soundDevice = false;
     std::uint64_t seed = 1;

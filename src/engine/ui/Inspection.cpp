@@ -138,7 +138,8 @@ std::vector<VisibleText> VisibleTexts() {
         const Box2 ink = state.clip ? text->InkBounds().Intersection(*state.clip) : text->InkBounds();
         const Box2 seen = ink.Intersection(WholeScreen());
         if (!seen.IsEmpty())
-            texts.push_back({&text->GetNode(), text->GetText(), text->Layout().Overflows(), seen != ink, IsRaw(*text)});
+            texts.push_back({&text->GetNode(), text->GetText(), text->Layout().Overflows(), seen != ink, IsRaw(*text),
+                             text->PixelSize()});
     };
     for (Canvas* layer : CanvasLayers())
         WalkLayer(layer->GetNode(), collect);

@@ -14,6 +14,9 @@ class Node;
 
 namespace Inspection {
 
+/// The letters' size in pixels under which a text cannot be read.
+constexpr float SmallestReadable = 10;
+
 struct Tappable {
     Node* node;
     /// A point on the screen at which a tap reaches the node.
@@ -44,6 +47,10 @@ struct VisibleText {
     bool offScreen;
     /// It shows a term that has no translation, or an unfilled parameter.
     bool raw;
+    /// The size of its letters on the screen, in pixels.
+    float pixels;
+
+    bool IsTooSmall() const { return pixels < SmallestReadable; }
 };
 
 /// The node whose handlers a tap at the point would reach, else the one that blocks it; null for none.

@@ -61,6 +61,12 @@ Box2 Text::InkBounds() const {
     return {glm::min(from, to), glm::max(from, to)};
 }
 
+float Text::PixelSize() const {
+    const Rect& rect = GetRect();
+    const Vec2 corner = rect.Area().min;
+    return glm::distance(rect.LocalToScreen(corner + Vec2(0, Layout().Size())), rect.LocalToScreen(corner));
+}
+
 void Text::Paint(Painter& painter) const {
     if (m_Text.empty() || Alpha() <= 0 || m_Size <= 0)
         return;

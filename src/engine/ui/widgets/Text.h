@@ -33,6 +33,8 @@ public:
     const TextLayout& Layout() const;
     /// The part of the screen that the letters take up, in pixels.
     Box2 InkBounds() const;
+    /// The size of the letters as they show on the screen, once shrunk to fit and scaled, in pixels.
+    float PixelSize() const;
 
     void Paint(Painter& painter) const override;
 
