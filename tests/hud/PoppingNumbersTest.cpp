@@ -147,6 +147,30 @@ TEST_F(PoppingNumbers, EachCanBeReadWholeAllTheWayUp) {
     }
 }
 
+TEST_F(PoppingNumbers, KeepOffTheHeroesPanelAndTheGoldCounter) {
+    Start();
+    Play().Wait(3);
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const float depth = glm::distance(camera.GetNode().Position(), Hero().Position());
+    const std::vector<Box2> panels{Engine::Rect::Of(At("Status")).ScreenBounds(),
+                                   Engine::Rect::Of(At("Gold")).ScreenBounds()};
+    for (const std::string_view under : {"Status/Health", "Status/Experience", "Gold"}) {
+        SCOPED_TRACE(under);
+        // Hits on a monster that the player sees behind that panel.
+        const Vec3 behind = camera.ScreenPointToRay(Engine::Rect::Of(At(under)).ScreenBounds().Center()).At(depth);
+        FxManager::PlayNumber(Effect::DamageNumber, behind, 64);
+        FxManager::PlayNumber(Effect::CriticalNumber, behind, 1203);
+        for (int moment = 0; moment < 12; ++moment) {
+            for (const std::vector<Box2>& number : Drawn())
+                for (const Box2& quad : number)
+                    for (const Box2& panel : panels)
+                        EXPECT_FALSE(Overlap(quad, panel)) << "over a panel, at moment " << moment;
+            Play().Wait(0.05f);
+        }
+        Play().Wait(1);
+    }
+}
+
 TEST_F(PoppingNumbers, ACriticalStarburstIsAboutAsHighAsItsNumber) {
     const Vec3 aside = StartAside();
     const Engine::Bitmap before = Play().Picture();

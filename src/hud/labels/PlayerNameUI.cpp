@@ -10,11 +10,16 @@
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
 
+#include <algorithm>
+
 namespace Quoril {
 namespace {
 
 /// How far a group stands above its hero's mark, in reference units.
 constexpr float Lift = 120;
+/// What is left between the names of two heroes who stand close together, in the height of their letters: enough that
+/// the two do not read as one name.
+constexpr float NamesApart = 1;
 
 Color NameColor(const BaseHero& hero) {
     if (PlayerHelper::IsMyHero(hero.GetNode()))
@@ -25,6 +30,35 @@ Color NameColor(const BaseHero& hero) {
 Engine::Text* LabelOf(Node& group, std::string_view name) {
     const Node* node = group.FindBelow(name);
     return node ? node->Get<Engine::Text>() : nullptr;
+}
+
+struct Placed {
+    Node* group;
+    Engine::Text* name;
+    /// Where its hero stands across the screen, in pixels.
+    float heroX;
+};
+
+/// Kept from one frame to the next, so that placing the names allocates nothing.
+std::vector<Placed> s_Placed;
+
+/// Moves the groups whose names would run into one another apart along the screen, each half the way, so that each
+/// name stays over its own hero as far as it can.
+void KeepNamesApart(std::vector<Placed>& placed) {
+    std::ranges::sort(placed, {}, &Placed::heroX);
+    const float scale = Engine::Canvas::ScaleFactor();
+    for (std::size_t right = 1; right < placed.size(); ++right)
+        for (std::size_t left = 0; left < right; ++left) {
+            const Engine::Box2 a = placed[left].name->InkBounds(), b = placed[right].name->InkBounds();
+            const float gap = NamesApart * std::max(placed[left].name->PixelSize(), placed[right].name->PixelSize());
+            const bool level = a.min.y < b.max.y && b.min.y < a.max.y;
+            const float overlap = a.max.x + gap - b.min.x;
+            if (!level || overlap <= 0 || a.IsEmpty() || b.IsEmpty())
+                continue;
+            const Vec3 shift = Engine::Axis::Right * (overlap * 0.5f / scale);
+            placed[left].group->SetPosition(placed[left].group->Position() - shift);
+            placed[right].group->SetPosition(placed[right].group->Position() + shift);
+        }
 }
 
 void Fill(Node& group, const BaseHero& hero) {
@@ -56,6 +90,7 @@ void PlayerNameUI::RefreshPlayerNames() {
 
 void PlayerNameUI::OnLateUpdate(float) {
     const Engine::Camera* camera = Engine::Camera::Main();
+    s_Placed.clear();
     for (std::size_t i = 0; camera && i < m_Heros.size(); ++i) {
         const Node* mark = m_Heros[i] ? m_Heros[i]->GetDummyNode() : nullptr;
         if (!mark)
@@ -63,7 +98,10 @@ void PlayerNameUI::OnLateUpdate(float) {
         const Vec3 point = camera->WorldToScreen(mark->Position());
         const Vec2 onScreen = point.z > 0 ? Vec2(point) : -Vec2(point);
         m_PlayerNames[i]->SetPosition(Engine::Canvas::ScreenToWorld(onScreen) + Engine::Axis::Up * Lift);
+        if (Engine::Text* name = LabelOf(*m_PlayerNames[i], "NameLbl"))
+            s_Placed.push_back({m_PlayerNames[i].Get(), name, onScreen.x});
     }
+    KeepNamesApart(s_Placed);
 }
 
 } // namespace Quoril
