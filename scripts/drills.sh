@@ -601,6 +601,13 @@ drill_window() {
         fight 1
     done
     check kill -0 "$game_pid" -- "resized four times in the battle, fighting between"
+    x windowsize "$window" 400 300
+    sleep 1
+    local shrunk
+    shrunk=$(x getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+    check test "$shrunk" = 640x480 -- "asked to shrink to 400x300, the window stayed at $shrunk, where its letters can be read"
+    x windowsize "$window" 1024 768
+    sleep 1
     x windowminimize "$window"
     sleep 1
     cpu=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
