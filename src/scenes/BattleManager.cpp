@@ -43,6 +43,7 @@ void BattleManager::ResetBattle() {
     m_BackupGold = {};
     m_GainGoldInBattle = m_GainExpInBattle = m_BankedGold = m_BankedExp = 0;
     m_CurrentStageLoot.clear();
+    m_bSettled = false;
     m_PlayTime = 0;
     m_RebirthCount = 0;
     m_MUOn = m_MUAppearBoss = false;
@@ -85,9 +86,11 @@ void BattleManager::Forfeit() {
 }
 
 void BattleManager::Update(float delta) {
-    m_PlayTime += delta;
-    if (!PlayerHelper::IsStageClear())
+    // Both clocks stop as the stage is won, which is when its time and rank are written.
+    if (!PlayerHelper::IsStageClear()) {
+        m_PlayTime += delta;
         m_Rank_RemainTime = std::max(m_Rank_RemainTime - delta, 0.0f);
+    }
     if (m_MUAppearBoss)
         UpdateMonsterUp(delta);
 }
@@ -148,10 +151,13 @@ void BattleManager::ApplyRewardGoldAndExp() {
         PlayerDataManager::ActiveHero().m_Exp = m_Result_TotalExp;
         m_BankedExp = m_GainExpInBattle;
         RecordLevel(m_Result_CharLv);
+        // A settled battle may still bring experience; its levels count on from the one written.
+        m_HeroLvInBattle = std::max(m_HeroLvInBattle, m_Result_CharLv);
         const auto exp = std::min<std::uint64_t>(m_Result_TotalExp, std::numeric_limits<int>::max());
         SPlayerPrefs::SetInt(fmt::format("{}hero_exp", Index(PlayerDataManager::m_ActiveJobT)), static_cast<int>(exp));
     }
     PlayerDataManager::SaveHeroes();
+    m_bSettled = true;
 }
 
 int BattleManager::DoubleGoldResult() {

@@ -47,8 +47,10 @@ public:
     static void SetHeroAndPartsExpForLocalTest();
     /// The same, and the gold and the experience that the profile will hold after this battle.
     static void CalcResultTotals();
-    /// Writes the result into the profile and saves.
+    /// Writes the result into the profile and saves. From then on the battle is settled.
     static void ApplyRewardGoldAndExp();
+    /// What the battle has brought is in the save, and whatever it brings later goes there at once.
+    static bool IsSettled() { return m_bSettled; }
     /// Pays the battle's gold a second time, and returns that amount.
     static int DoubleGoldResult();
     /// Undoes what a stage battle that was neither won nor given up has brought: the hero's record is as it came
@@ -97,7 +99,8 @@ private:
     /// `exp` the experience that it gets.
     static int Pay(Fraction gold, int& exp);
     static int PayTheRest(int& exp);
-    static void BankInOpenWorld(int gold, int exp);
+    /// Puts a reward into the save at once: in the open world, which has no result, and in a settled battle.
+    static void Bank(int gold, int exp);
     /// Writes a level into the hero's records, which opens its skill slots.
     static void RecordLevel(int level);
     static void UpdateMonsterUp(float delta);
@@ -118,6 +121,7 @@ private:
     static inline int m_BankedGold = 0;
     static inline int m_BankedExp = 0;
     static inline LootList m_CurrentStageLoot;
+    static inline bool m_bSettled = false;
 
     static inline float m_PlayTime = 0;
     static inline float m_Rank_RemainTime = 0;

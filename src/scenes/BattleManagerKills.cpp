@@ -116,14 +116,16 @@ void BattleManager::GetAndApplyRewardbyKill(MonGrade grade, float& gold, int& ex
         FxManager::PlayNumber(Effect::Exp, ObjectManager::m_MyHeroScript->Position() + Engine::Axis::Up, exp);
         CheckLevelUp(GetAcumExp());
     }
+    if (m_bSettled && (gold > 0 || exp > 0))
+        Bank(static_cast<int>(gold), exp);
 }
 
 void BattleManager::ApplyRewardByKill(float gold, int exp) {
     const int coins = Pay(Fraction::Near(gold), exp);
     if (exp > 0)
         CheckLevelUp(GetAcumExp());
-    if (IsOpenWorld())
-        BankInOpenWorld(coins, exp);
+    if (IsOpenWorld() || m_bSettled)
+        Bank(coins, exp);
 }
 
 int BattleManager::Pay(Fraction gold, int& exp) {
@@ -158,7 +160,7 @@ int BattleManager::PayTheRest(int& exp) {
     return coins;
 }
 
-void BattleManager::BankInOpenWorld(int gold, int exp) {
+void BattleManager::Bank(int gold, int exp) {
     m_BankedGold += gold;
     m_BankedExp += exp;
     std::uint64_t& total = PlayerDataManager::ActiveHero().m_Exp;
@@ -207,7 +209,7 @@ std::vector<const BaseItemData*> BattleManager::GetLootByKill(int monsterId, Mon
             entry = m_CurrentStageLoot.emplace(entry, item, 0);
         ++entry->second;
     }
-    if (IsOpenWorld() && !droppedLoot.empty())
+    if ((IsOpenWorld() || m_bSettled) && !droppedLoot.empty())
         Inventory::Instance().Save();
     return droppedLoot;
 }

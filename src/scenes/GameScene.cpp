@@ -35,6 +35,7 @@
 #include "scenes/StageManager.h"
 #include "scenes/battle/ChallengeModeManager.h"
 #include "scenes/battle/ChangeQuestDialogUI.h"
+#include "scenes/battle/GameScene_Result.h"
 #include "scenes/camera/GameCamera.h"
 
 namespace Quoril {
@@ -193,6 +194,12 @@ void GameScene::OnDeadHero(BaseHero& hero) {
     // A won stage stays won.
     if (m_DeadUI && !m_bStageClear && hero.GetAccountId() == PlayerDataManager::m_AccountID)
         m_DeadUI->SetActive(true);
+}
+
+void GameScene::SetStageClear(bool clear) {
+    m_bStageClear = clear;
+    if (clear)
+        GameScene_Result::Settle();
 }
 
 void GameScene::RetryGame() {

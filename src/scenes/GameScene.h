@@ -52,6 +52,8 @@ public:
     void SelectJob(std::string_view jobName);
     void PlayLevelUpEff();
     void SetBattleFailWaitType(BattleFailWaitT type) { m_BattleFailWaitT = type; }
+    /// A stage cleared is won: the battle is settled at once.
+    void SetStageClear(bool clear);
     BattleFailWaitT GetBattleFailWaitType() const { return m_BattleFailWaitT; }
 
     /// The player's hero is placed and has its level, but no stats or controllers yet.

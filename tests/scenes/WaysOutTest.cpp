@@ -1,8 +1,12 @@
 #include "core/CommonHelper.h"
 #include "data/FileManager.h"
+#include "data/sets/MonsterSets.h"
 #include "data/sets/StageSets.h"
 #include "engine/input/Key.h"
 #include "engine/storage/Preferences.h"
+#include "hud/HudTest.h"
+#include "hud/ending/GameResultView.h"
+#include "hud/qte/QTEButton.h"
 #include "lobby/items/Inventory.h"
 #include "lobby/items/PossibleItems.h"
 #include "scenes/BattleTest.h"
@@ -12,6 +16,26 @@
 
 namespace Quoril {
 namespace {
+
+constexpr int Crystal = 2;
+
+/// What the disk holds once the writes handed over so far are done.
+SavesQB SavedNow() { return SavesQB::FromJson(Engine::Preferences::GetString(ServerData::_saveKey)).value(); }
+
+int Crystals() { return Inventory::Instance().GetCount(PossibleItems::Get(Crystal)); }
+
+int SavedCrystals(const SavesQB& save) {
+    for (const auto& [index, count] : save.SavedInventorySlots.value_or(std::vector<SlotStateSave>()))
+        if (index == Crystal)
+            return count;
+    return 0;
+}
+
+bool LevelMatchesExperience(const HeroInfo& hero) {
+    int level = hero.m_Lv;
+    return std::cmp_less_equal(FileManager::FindChExpFromId(level)->AcumExp, hero.m_Exp) &&
+           !CommonHelper::HeroLevelUpCheck(level, hero.m_Exp);
+}
 
 /// A boss and two guards that stand beside the hero, in a stage that ends with their fight.
 class BossFight : public BattleTest {
@@ -86,7 +110,7 @@ TEST_F(BossFight, ABossThatFallsWhileTheHeroIsDownIsWonOnlyByARebirth) {
 /// boss drops a crystal.
 class LeavingABattle : public BattleTest {
 protected:
-    static constexpr int Crystal = 2, ChestId = 1001;
+    static constexpr int ChestId = 1001;
 
     void SetUp() override {
         WriteZones(
@@ -124,22 +148,7 @@ protected:
     /// What the disk is to hold, once this frame's writes are done.
     SavesQB Saved() {
         Play().Step();
-        return SavesQB::FromJson(Engine::Preferences::GetString(ServerData::_saveKey)).value();
-    }
-
-    static int Crystals() { return Inventory::Instance().GetCount(PossibleItems::Get(Crystal)); }
-
-    static int SavedCrystals(const SavesQB& save) {
-        for (const auto& [index, count] : save.SavedInventorySlots.value_or(std::vector<SlotStateSave>()))
-            if (index == Crystal)
-                return count;
-        return 0;
-    }
-
-    static bool LevelMatchesExperience(const HeroInfo& hero) {
-        int level = hero.m_Lv;
-        return std::cmp_less_equal(FileManager::FindChExpFromId(level)->AcumExp, hero.m_Exp) &&
-               !CommonHelper::HeroLevelUpCheck(level, hero.m_Exp);
+        return SavedNow();
     }
 
     HeroInfo m_Before;
@@ -206,6 +215,185 @@ TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
         }
     }
 }
+
+/// A boss fight worth several levels to a level-2 hero. Its boss drops a crystal, and so does each of the two guards,
+/// who fall after it. The boss is the troll, felled by a blow, or the Stone King, felled by the finisher.
+class WinningABattle : public HudTest {
+protected:
+    static constexpr int StageGold = 500;
+
+    /// The parts of the save that a win changes.
+    struct Win {
+        HeroInfo hero;
+        int gold = 0, spins = 0, crystals = 0;
+
+        explicit Win(const SavesQB& save)
+            : hero(save.HeroesInfo->at(Index(JobType::WARRIOR))), gold(save.Gold), spins(save.SpinsCount),
+              crystals(SavedCrystals(save)) {}
+        bool operator==(const Win&) const = default;
+    };
+
+    void SetUp() override {
+        WriteZones({Wave("Boss", m_Boss, 1, "BOSS") + "," + Wave("Guards", Goblin, 2) +
+                    R"(, { "template": "Triggers/BossFight" })"});
+    }
+
+    /// Plays up to the boss's fall, and returns the save as it was before the battle.
+    Win Fight(bool clearedBefore) {
+        Playtest::Boot(Play());
+        LevelsStruct row = *FileManager::FindStageDataFromId(0);
+        row.Exp = 2300;
+        row.Gold = StageGold;
+        row.LootIds = row.BossLootIds = {Crystal};
+        LevelsStructDataSet::Instance().Put(0, row);
+        for (const int monster : {m_Boss, Goblin}) {
+            Mob_lis_tblstruct kind = *Mob_lis_tblstructDataSet::Instance().Get(monster);
+            kind.LOOT_CHANCE.resize(std::max<std::size_t>(kind.LOOT_CHANCE.size(), Crystal + 1));
+            kind.LOOT_CHANCE[Crystal] = 1;
+            Mob_lis_tblstructDataSet::Instance().Put(monster, kind);
+        }
+        StageClearInfo& first = *PlayerDataManager::GetStageClearInfo(JobType::WARRIOR, 0);
+        first.m_bNClear = first.m_bTClear = false;
+        PlayerDataManager::SetClearStageID(JobType::WARRIOR, -1);
+        if (clearedBefore) {
+            PlayerDataManager::SetStageClear(JobType::WARRIOR, 0, StageClearT::Min, StageRankT::D, 999);
+            PlayerDataManager::SetClearStageID(JobType::WARRIOR, 0);
+        }
+        Start(0, 2);
+        Inventory::Instance().Save();
+        const Win before(Saved());
+
+        for (const char* trigger : {"Boss", "Guards", "BossFight"})
+            Fire(trigger);
+        Play().Wait(3.5f);
+        PlayerHelper::SetAwakeMonsters(false);
+        BaseMonster& boss = *Living().front();
+        if (m_Boss == Troll)
+            boss.ForceDead();
+        else
+            Finish(boss);
+        EXPECT_TRUE(PlayerHelper::IsStageClear());
+        m_FellAt = Play().Seconds();
+        return before;
+    }
+
+    /// The three waves of the finisher, each tapped whole.
+    void Finish(BaseMonster& boss) {
+        SetHpShare(boss, 0.5f);
+        Play().Tap("QTE/Start");
+        for (const int targets : {3, 4, 5}) {
+            ASSERT_TRUE(Play().WaitFor([] { return Node::FindFirst<QTEButton>(); }, 5));
+            for (int k = 0; k < targets; ++k)
+                Play().Tap(fmt::format("QTE/{}", k));
+            ASSERT_TRUE(Play().WaitFor([] { return !Node::FindFirst<QTEButton>(); }, 6));
+        }
+        ASSERT_TRUE(Play().WaitFor([&boss] { return boss.IsKilled(); }, 12));
+    }
+
+    SavesQB Saved() {
+        Play().Step();
+        return SavedNow();
+    }
+
+    /// A text of the result view, at a path that starts from the first node of its name in the view.
+    static std::string ResultText(std::string_view path) {
+        const std::size_t slash = path.find('/');
+        Node* first = Node::FindFirst<GameResultView>()->GetNode().FindBelow(path.substr(0, slash));
+        return first->FindChild(path.substr(slash + 1))->Get<Engine::Text>()->GetText();
+    }
+
+    /// A game cut short at any moment from the boss's fall on keeps all that the battle won, and the result view
+    /// shows just that.
+    void ExpectTheWinToStand(bool clearedBefore) {
+        const std::string row = fmt::format("cleared before: {}", clearedBefore);
+        const Win before = Fight(clearedBefore);
+
+        std::vector<Win> kept{Win(Saved())};
+        for (const float seconds : {1.0f, 2.5f, 5.0f}) {
+            Play().Wait(static_cast<float>(seconds - Play().Seconds() + m_FellAt));
+            kept.emplace_back(Saved());
+        }
+        ASSERT_TRUE(Play().WaitFor(IsAtResult, 9)) << row;
+        kept.emplace_back(Saved());
+        const Win shown = kept.back();
+        const StageClearInfo& clear = shown.hero.m_StageClearInfoList.front();
+        const int seconds = static_cast<int>(clear.m_NClearTime);
+        EXPECT_EQ(ResultText("Level/Number"), std::to_string(shown.hero.m_Lv)) << row;
+        EXPECT_EQ(ResultText("Experience/Value"), CommonHelper::GetExpText(shown.hero.m_Lv, shown.hero.m_Exp)) << row;
+        EXPECT_EQ(ResultText("Time/Value"), fmt::format("{:02}:{:02}", seconds / 60, seconds % 60)) << row;
+        EXPECT_EQ(ResultText("Rank/Letter"), Engine::EnumName(clear.m_NRankT)) << row;
+        EXPECT_EQ(ResultText("GoldFrame/Count"), std::to_string(shown.gold - before.gold)) << row;
+
+        Play().Tap("Ways/Town");
+        Play().WaitForScene(Keys::LobbyScene);
+        const Win final(Saved());
+        EXPECT_EQ(final.hero.m_ClearStageID, 0) << row;
+        EXPECT_TRUE(clear.m_bNClear) << row;
+        EXPECT_NE(clear.m_NClearTime, 999) << row;
+        EXPECT_GT(final.hero.m_Lv, 3) << row;
+        EXPECT_TRUE(LevelMatchesExperience(final.hero)) << row;
+        EXPECT_EQ(final.gold, before.gold + StageGold) << row;
+        EXPECT_EQ(final.spins, before.spins + (clearedBefore ? 0 : 1)) << row;
+        EXPECT_EQ(final.crystals, before.crystals + 3) << row;
+        // Nothing is added after the fall, or taken back, but the crystals of guards who fall later.
+        for (std::size_t moment = 0; moment < kept.size(); ++moment) {
+            Win sameBut = kept[moment];
+            sameBut.crystals = final.crystals;
+            EXPECT_TRUE(sameBut == final) << row << ", moment " << moment << ": level " << sameBut.hero.m_Lv
+                                          << ", gold " << sameBut.gold << ", spins " << sameBut.spins;
+            EXPECT_GE(kept[moment].crystals, before.crystals + 1) << row << ", moment " << moment;
+        }
+        EXPECT_TRUE(kept.back() == final) << row;
+    }
+
+    int m_Boss = Troll;
+    double m_FellAt = 0;
+};
+
+TEST_F(WinningABattle, StandsOnTheDiskFromTheBossesFallOn) {
+    for (const bool clearedBefore : {false, true})
+        ExpectTheWinToStand(clearedBefore);
+}
+
+TEST_F(WinningABattle, NoWayOutAfterTheFallTakesTheWinBackOrPaysItTwice) {
+    using Way = std::function<void(Playtest::Player&)>;
+    const auto pause = [](std::string_view button) {
+        return [button](Playtest::Player& player) {
+            player.PressKey(Engine::Key::Escape);
+            player.Tap(fmt::format("Pause/Panel/Frame/Body/{}", button));
+        };
+    };
+    const Way retryAtTheResult = [](Playtest::Player& player) {
+        ASSERT_TRUE(player.WaitFor(IsAtResult, 9));
+        player.Tap("Ways/Retry");
+    };
+    const Way closeTheGame = [](Playtest::Player&) {};
+    // The game is closed last, since the next start would read the save anew.
+    for (const auto& [name, way] : {std::pair<std::string_view, Way>{"pause, try again", pause("Retry")},
+                                    {"pause, give up", pause("GiveUp")},
+                                    {"try again at the result", retryAtTheResult},
+                                    {"closing the game", closeTheGame}}) {
+        Fight(false);
+        Play().Wait(1);
+        const Win won(Saved());
+        way(Play());
+        if (name != "closing the game")
+            Play().Wait(3);
+        const Win kept(name == "closing the game" ? SaveOnDisk() : Saved());
+        EXPECT_EQ(won.hero.m_ClearStageID, 0) << name;
+        EXPECT_TRUE(kept.hero == won.hero) << name << ": level " << kept.hero.m_Lv << ", " << kept.hero.m_Exp;
+        EXPECT_EQ(kept.gold, won.gold) << name;
+        EXPECT_EQ(kept.spins, won.spins) << name;
+        EXPECT_GE(kept.crystals, won.crystals) << name;
+    }
+}
+
+class WinningTheFinisher : public WinningABattle {
+protected:
+    WinningTheFinisher() { m_Boss = StoneBoss; }
+};
+
+TEST_F(WinningTheFinisher, StandsOnTheDiskFromTheFinishingBlowOn) { ExpectTheWinToStand(false); }
 
 } // namespace
 } // namespace Quoril

@@ -43,7 +43,7 @@ bool PlayerHelper::IsStageClear() {
 
 void PlayerHelper::SetStageClear(bool flag) {
     if (GameScene* scene = SceneIf(HasZones()))
-        scene->m_bStageClear = flag;
+        scene->SetStageClear(flag);
 }
 
 void PlayerHelper::StageClear() {

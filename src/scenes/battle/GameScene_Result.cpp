@@ -37,7 +37,9 @@ void GameScene_Result::Describe(Engine::Type<GameScene_Result>& type) {
     type.Method("ProcessStart", &GameScene_Result::ProcessStart);
 }
 
-void GameScene_Result::ProcessStart() {
+void GameScene_Result::Settle() {
+    if (BattleManager::IsSettled())
+        return;
     const StageRankT rank = BattleManager::CalcRank();
     BattleManager::CalcResultTotals();
     RecvGameEnd(PlayerDataManager::GetStageID(), PlayerDataManager::m_StageClearT, rank);
@@ -45,9 +47,14 @@ void GameScene_Result::ProcessStart() {
 
 void GameScene_Result::RecvGameEnd(int stageId, StageClearT stageClearT, StageRankT rank) {
     RecordClear(stageId, stageClearT, rank);
-    HideHud();
     BattleManager::ApplyRewardGoldAndExp();
     Inventory::Instance().Save();
+}
+
+void GameScene_Result::ProcessStart() {
+    // Only a result reached without a clear, as by a fall in the tower, is settled here.
+    Settle();
+    HideHud();
     if (_resultView) {
         _resultView->GetNode().SetActive(true);
         _resultView->ShowResults();
