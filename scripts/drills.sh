@@ -1,32 +1,35 @@
 #!/usr/bin/env bash
-# Breaks the running game on purpose and checks that it holds: kills at random moments, a full disk, a read-only
+# Breaks the running game on purpose and checks that it holds: kills at random moments and just after a boss's fall,
+# a full disk, a read-only
 # data directory, a damaged preference file, a second copy, a start that fails in front of a display, a few hundred
 # edited saves, the window resized, minimised and closed in a battle, SIGTERM, and a long run of the monkey under the
 # sanitizers. Each drill says what held; the exit status is non-zero if anything did not.
 #
-#   scripts/drills.sh [--kills N] [--monkey-frames N] [--seeds N] [DRILL...]
+#   scripts/drills.sh [--kills N] [--falls N] [--monkey-frames N] [--seeds N] [DRILL...]
 #
-# Drills: kills full readonly damaged second box saves window monkey (all unless named). The mounts need root; without
+# Drills: kills fall full readonly damaged second box saves window monkey (all unless named). The mounts need root; without
 # it a limit on file sizes stands in for the full disk and permissions for the read-only directory.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 kills=200
+falls=20
 monkey_frames=1000000
 seeds=4
 drills=()
 while (($#)); do
     case $1 in
     --kills) kills=$2 && shift ;;
+    --falls) falls=$2 && shift ;;
     --monkey-frames) monkey_frames=$2 && shift ;;
     --seeds) seeds=$2 && shift ;;
-    kills | full | readonly | damaged | second | box | saves | window | monkey) drills+=("$1") ;;
+    kills | fall | full | readonly | damaged | second | box | saves | window | monkey) drills+=("$1") ;;
     *) fail "unknown drill or option: $1" ;;
     esac
     shift
 done
-((${#drills[@]})) || drills=(kills full readonly damaged second box saves window monkey)
+((${#drills[@]})) || drills=(kills fall full readonly damaged second box saves window monkey)
 
 playtest=$PWD/build/release/quoril-playtest
 game=$PWD/build/release/quoril
@@ -74,8 +77,12 @@ saved_stages() {
 # The number in "The saved game has N stages cleared" of a run's output, if it came so far.
 starting_stages() { sed -n 's/^The saved game has \([0-9]*\) stages.*/\1/p' "$1" | head -1; }
 
-# The highest stage that a run's rows show won and saved.
-won_stages() { awk -F'|' '/^\| [0-9]/ && $7 !~ /lost|unsaved/ { if ($2 + 0 > most) most = $2 + 0 } END { print most + 0 }' "$1"; }
+# The highest stage that a run's rows show won and saved; a stage counts as won from the line that says its boss fell.
+won_stages() {
+    awk -F'|' '/^\| [0-9]/ && $7 !~ /lost|unsaved/ { if ($2 + 0 > most) most = $2 + 0 }
+        /^The boss of stage [0-9]+ has fallen\.$/ { split($0, word, " "); if (word[5] + 0 > most) most = word[5] + 0 }
+        END { print most + 0 }' "$1"
+}
 
 seconds_since() { echo $((SECONDS - $1)); }
 
@@ -131,6 +138,34 @@ drill_kills() {
     echo "    $midwrite kills came while the save was being written"
     echo "    whole campaigns won: $finished; the last round reached stage $won"
     echo "    a damaged file and the backup were needed $damaged times; $(find "$work/kills" -name 'preferences.json.damaged-*' | wc -l) files set aside"
+    echo "    took $(seconds_since "$begin") s"
+}
+
+drill_fall() {
+    say "A fall: $falls times kill -9 at a moment of the slow motion, the victory or the result after a boss falls"
+    prepare_base
+    local dir=$work/fall/save kept=0 i out stage start after begin=$SECONDS
+    mkdir -p "$work/fall"
+    for ((i = 1; i <= falls; i++)); do
+        rm -rf "$dir" && cp -r "$base" "$dir"
+        out=$work/fall/run-$i.txt
+        # From the fall: 2 s of slow motion, 6 s of victory, then the result; the moments spread over all of them.
+        after=$(awk -v i="$i" -v n="$falls" 'BEGIN { printf "%.2f", (i - 1) * 12 / n }')
+        "$playtest" campaign --job warrior --data-dir "$dir" --seed "$i" --kill-after-fall "$after" >"$out" 2>&1 &
+        { wait "$!"; } 2>/dev/null
+        stage=$(sed -n 's/^The boss of stage \([0-9]*\) has fallen\.$/\1/p' "$out" | head -1)
+        if [[ -z $stage ]]; then
+            failed "run $i saw no boss fall: $(tail -2 "$out" | tr '\n' ' ')"
+            continue
+        fi
+        start=$(saved_stages "$dir")
+        if ((start >= stage)); then
+            ((++kept))
+        else
+            failed "run $i was killed $after s after the boss of stage $stage fell, and the next start has ${start:-no} stages cleared"
+        fi
+    done
+    check test "$kept" = "$falls" -- "$kept of $falls starts after a kill in the victory found the stage cleared"
     echo "    took $(seconds_since "$begin") s"
 }
 

@@ -52,6 +52,10 @@ public:
         campaign.add_option("--job", m_Campaign.job, "warrior, archer or wizard")->required();
         campaign.add_option("--stages", m_Campaign.stages, "Stop after so many (all); 0 only reads the save")
             ->check(CLI::NonNegativeNumber);
+        campaign
+            .add_option("--kill-after-fall", m_Campaign.killAfterFall,
+                        "Die by SIGKILL so many seconds after the first boss falls")
+            ->check(CLI::NonNegativeNumber);
         Add("monkey", "Touch and type at random", &Commands::Monkey)
             .add_option("--frames", m_Frames, "How long to go on")
             ->required();

@@ -74,6 +74,7 @@ bool Bot::IsReached(const Goal& goal) {
             return monster && monster->GetGrade() == MonGrade::BOSS;
         });
     case Bot::Landmark::Finisher: return Player::CanTap("QTE/Start");
+    case Bot::Landmark::Fall: return PlayerHelper::IsStageClear();
     case Bot::Landmark::Shot: {
         const Node* shot = Node::Find(goal.look);
         const Engine::Camera* camera = Engine::Camera::Main();

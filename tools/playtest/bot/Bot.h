@@ -17,9 +17,9 @@ class Bot {
 public:
     enum class Outcome { Fighting, Won, Lost, Left };
 
-    /// What a fight may be stopped at: a monster in reach of a skill, a boss's entrance, the finisher's button, or a
-    /// monster's shot in flight toward the hero.
-    enum class Landmark { None, Monster, Boss, Finisher, Shot };
+    /// What a fight may be stopped at: a monster in reach of a skill, a boss's entrance, the finisher's button, a
+    /// monster's shot in flight toward the hero, or the fall of the boss that wins the stage.
+    enum class Landmark { None, Monster, Boss, Finisher, Shot, Fall };
 
     /// A landmark; a monster landmark may name the kind, by the text key of its name, that must be the one in reach,
     /// and a shot landmark names the look of the shot, such as "Look_FR" for a fire bolt.

@@ -2,6 +2,7 @@
 
 #include "actors/characters/BaseHero.h"
 #include "actors/pools/ObjectManager.h"
+#include "actors/rules/PlayerHelper.h"
 #include "core/profile/PlayerDataManager.h"
 #include "engine/base/Failure.h"
 #include "engine/storage/Preferences.h"
@@ -11,6 +12,8 @@
 #include "scenes/BattleManager.h"
 #include "scenes/StageManager.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 namespace Playtest {
@@ -29,7 +32,8 @@ constexpr int DefeatsBeforeReplay = 2;
 
 class Campaign {
 public:
-    Campaign(Player& player, JobType job) : m_Player(player), m_Job(job) {}
+    Campaign(Player& player, JobType job, std::optional<float> killAfterFall)
+        : m_Player(player), m_Job(job), m_KillAfterFall(killAfterFall) {}
 
     void Play(std::optional<int> stages) {
         Errands::EnterTown(m_Player, m_Job);
@@ -63,7 +67,17 @@ private:
         const int level = Hero().m_Lv;
         Errands::EnterStage(m_Player, stageId);
         const double start = m_Player.Seconds();
-        const Bot::Outcome outcome = Bot(m_Player).Fight(LongestBattle);
+        Bot bot(m_Player);
+        Bot::Outcome outcome = bot.Fight(LongestBattle, Bot::Landmark::Fall);
+        if (outcome == Bot::Outcome::Fighting && PlayerHelper::IsStageClear()) {
+            // The win is to be on the disk from here on, which the drills check by killing the game after this line.
+            const bool saved = Engine::Preferences::Flush();
+            std::cout << fmt::format("The boss of stage {} has fallen{}.", stageId + 1, saved ? "" : ", unsaved")
+                      << std::endl;
+            if (m_KillAfterFall)
+                DieAfter(bot, *m_KillAfterFall);
+            outcome = bot.Fight(static_cast<float>(LongestBattle - (m_Player.Seconds() - start)));
+        }
         if (outcome == Bot::Outcome::Left)
             throw Failure(fmt::format("stage {} did not begin", stageId));
         const BaseHero& hero = *ObjectManager::m_MyHeroScript;
@@ -83,15 +97,26 @@ private:
         return won;
     }
 
+    /// Plays on, through the victory and the result, and is killed without a chance to save.
+    [[noreturn]] void DieAfter(Bot& bot, float seconds) {
+        const double end = m_Player.Seconds() + seconds;
+        bot.Fight(seconds);
+        while (m_Player.Seconds() < end)
+            m_Player.Step();
+        std::raise(SIGKILL);
+        std::abort();
+    }
+
     Player& m_Player;
     JobType m_Job;
+    std::optional<float> m_KillAfterFall;
     int m_Attempts = 0;
 };
 
 } // namespace
 
 void RunCampaign(Player& player, const CampaignOptions& options, Report& report) {
-    Campaign campaign(player, ParseJob(options.job));
+    Campaign campaign(player, ParseJob(options.job), options.killAfterFall);
     Attempt([&] { campaign.Play(options.stages); });
     campaign.Summarise(report);
 }

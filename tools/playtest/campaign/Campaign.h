@@ -10,6 +10,8 @@ struct CampaignOptions {
     std::string job;
     /// All of them unless given.
     std::optional<int> stages;
+    /// So many seconds after the first boss falls, the program kills itself, as a power cut would.
+    std::optional<float> killAfterFall;
 };
 
 /// Prints one row of a Markdown table for each attempt.
