@@ -31,6 +31,17 @@ int SavedCrystals(const SavesQB& save) {
     return 0;
 }
 
+/// A way out of a battle, as the player takes it.
+using Way = std::function<void(Playtest::Player&)>;
+
+/// A button of the pause panel.
+Way Pause(std::string_view button) {
+    return [button](Playtest::Player& player) {
+        player.PressKey(Engine::Key::Escape);
+        player.Tap(fmt::format("Pause/Panel/Frame/Body/{}", button));
+    };
+}
+
 bool LevelMatchesExperience(const HeroInfo& hero) {
     int level = hero.m_Lv;
     return std::cmp_less_equal(FileManager::FindChExpFromId(level)->AcumExp, hero.m_Exp) &&
@@ -159,13 +170,6 @@ protected:
 };
 
 TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
-    using Way = std::function<void(Playtest::Player&)>;
-    const auto pause = [](std::string_view button) {
-        return [button](Playtest::Player& player) {
-            player.PressKey(Engine::Key::Escape);
-            player.Tap(fmt::format("Pause/Panel/Frame/Body/{}", button));
-        };
-    };
     const auto death = [](std::string_view button) {
         return [button](Playtest::Player& player) {
             KillHero();
@@ -182,8 +186,8 @@ TEST_F(LeavingABattle, WhatEachWayOutKeepsIsWholeOnTheDisk) {
     // A battle left in the middle keeps nothing, and nothing of it waits in the game to be saved later.
     enum class Ends { Keeping, Losing, WithTheGame };
     for (const auto& [name, way, ends] :
-         {std::tuple<std::string_view, Way, Ends>{"pause, try again", pause("Retry"), Ends::Losing},
-          {"pause, give up", pause("GiveUp"), Ends::Keeping},
+         {std::tuple<std::string_view, Way, Ends>{"pause, try again", Pause("Retry"), Ends::Losing},
+          {"pause, give up", Pause("GiveUp"), Ends::Keeping},
           {"options, leave the battle", leaveFromOptions, Ends::Keeping},
           {"death, to town", death("Town"), Ends::Keeping},
           {"death, try again", death("Retry"), Ends::Losing},
@@ -356,21 +360,14 @@ TEST_F(WinningABattle, StandsOnTheDiskFromTheBossesFallOn) {
 }
 
 TEST_F(WinningABattle, NoWayOutAfterTheFallTakesTheWinBackOrPaysItTwice) {
-    using Way = std::function<void(Playtest::Player&)>;
-    const auto pause = [](std::string_view button) {
-        return [button](Playtest::Player& player) {
-            player.PressKey(Engine::Key::Escape);
-            player.Tap(fmt::format("Pause/Panel/Frame/Body/{}", button));
-        };
-    };
     const Way retryAtTheResult = [](Playtest::Player& player) {
         ASSERT_TRUE(player.WaitFor(IsAtResult, 9));
         player.Tap("Ways/Retry");
     };
     const Way closeTheGame = [](Playtest::Player&) {};
     // The game is closed last, since the next start would read the save anew.
-    for (const auto& [name, way] : {std::pair<std::string_view, Way>{"pause, try again", pause("Retry")},
-                                    {"pause, give up", pause("GiveUp")},
+    for (const auto& [name, way] : {std::pair<std::string_view, Way>{"pause, try again", Pause("Retry")},
+                                    {"pause, give up", Pause("GiveUp")},
                                     {"try again at the result", retryAtTheResult},
                                     {"closing the game", closeTheGame}}) {
         Fight(false);
