@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Inspection.h"
 
 using namespace Quoril;
 using Engine::Scenes;
@@ -102,6 +103,13 @@ TEST_F(Hiring, AnEmptyPlaceInTheTavernLeadsToTheSelectionAndBack) {
     m_Player->WaitForScene(Keys::Guild);
     Tap({"Back"});
     m_Player->WaitForScene(Keys::LobbyScene);
+}
+
+TEST_F(Hiring, BothEmptyPlacesCanBeTappedInATallWindow) {
+    m_Options.screenSize = {640, 900};
+    StartInTavern({});
+    EXPECT_TRUE(m_Player->CanTap("AddLeft") && m_Player->CanTap("AddRight"));
+    EXPECT_THAT(Engine::Inspection::CrowdedTappables(), testing::IsEmpty());
 }
 
 TEST_F(Hiring, ATapSwapsHeroesAndATapDuringTheSwapIsIgnored) {

@@ -140,6 +140,20 @@ TEST_F(Town, NameplatesKeepClearOfTheButtonsAndTheEdgesAtEverySize) {
     }
 }
 
+TEST_F(Town, EveryBuildingCanBeTappedInATallWindow) {
+    for (const glm::ivec2& size : {glm::ivec2(640, 900), {1024, 1400}, {640, 1600}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Engine::Screen::Resize(size);
+        Visit(Keys::LobbyScene);
+        for (const Facility& facility : Facilities) {
+            EXPECT_TRUE(m_Player->CanTap(facility.title)) << facility.title;
+            const Vec2 building = OnScreen(facility.node);
+            EXPECT_TRUE((Engine::Box2{Vec2(0), Engine::Screen::Size()}).Contains(building)) << facility.node;
+        }
+        EXPECT_THAT(Engine::Inspection::CrowdedTappables(), testing::IsEmpty());
+    }
+}
+
 TEST_F(Town, NameplatesFollowTheirBuildingsWithoutTouchingTheHeap) {
     Visit(Keys::LobbyScene);
     const std::vector<UITargetFollower*> followers = Engine::Node::FindAll<UITargetFollower>();

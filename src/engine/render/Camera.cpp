@@ -13,9 +13,12 @@ namespace {
 
 /// Half the width and height that the camera sees at a distance.
 Vec2 HalfView(const Camera& camera, float distance) {
-    const float half =
+    float half =
         camera.orthographic ? camera.orthographicSize : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
-    return {half * camera.Aspect(), half};
+    const float shape = camera.Aspect();
+    if (camera.holdWidthBelow && shape < *camera.holdWidthBelow)
+        half *= *camera.holdWidthBelow / shape;
+    return {half * shape, half};
 }
 
 template <class Test>
@@ -38,6 +41,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("near", &Camera::nearClip);
     type.Field("far", &Camera::farClip);
     type.Field("aspect", &Camera::aspect);
+    type.Field("holdWidthBelow", &Camera::holdWidthBelow);
     type.Field("depth", &Camera::depth);
     type.Field("layers", &Camera::layers);
     type.Field("clear", &Camera::clear);
@@ -51,6 +55,8 @@ void Camera::OnLoaded() {
         throw Failure("a camera needs near < far, and in perspective 0 < near");
     if (fieldOfView <= 0 || fieldOfView >= 180 || orthographicSize <= 0)
         throw Failure("a camera needs a fieldOfView between 0 and 180 and an orthographicSize above 0");
+    if (holdWidthBelow && *holdWidthBelow <= 0)
+        throw Failure("a camera's holdWidthBelow is a width over a height, above 0");
 }
 
 void Camera::OnEnable() { RenderWorld::Cameras().push_back(this); }

@@ -45,7 +45,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// From the bottom of the picture to its top, in degrees.
+    /// From the bottom of the picture to its top, in degrees, unless `holdWidthBelow` widens it.
     float fieldOfView = 60;
     bool orthographic = false;
     /// Half the height that an orthographic camera sees.
@@ -54,6 +54,9 @@ public:
     float farClip = 200;
     /// Width over height; without it the camera takes that of its rectangle.
     std::optional<float> aspect;
+    /// A shape, as width over height. In a picture narrower than that the camera sees as wide as it would at that
+    /// shape, and higher than `fieldOfView` instead, so that a tall window shows what a wide one shows at the sides.
+    std::optional<float> holdWidthBelow;
     /// Cameras and overlays of a lower depth are drawn first.
     float depth = 0;
     LayerMask layers = LayerMask::All();

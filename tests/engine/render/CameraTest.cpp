@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/base/Screen.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/scene/Scenes.h"
@@ -43,6 +44,22 @@ TEST_F(Cameras, ConversionsAgreeWithEachOtherAndWithTheMatricesInALetterbox) {
         EXPECT_THAT(ray.At(Distance(ray.origin, point)), IsNear(point, 0.001f));
         const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(point, 1);
         EXPECT_THAT(camera.PixelRect().At(Vec2(clip) / clip.w * 0.5f + 0.5f), IsNear(Vec2(onScreen), 0.01f));
+    }
+}
+
+TEST_F(Cameras, OneThatHoldsItsWidthSeesHigherInAPictureNarrowerThanItsShape) {
+    Camera& camera = BattleCamera();
+    camera.holdWidthBelow = 4.0f / 3;
+    const float high = std::tan(glm::radians(camera.fieldOfView) / 2);
+    for (const auto& [screen, halfWidth, halfHeight] :
+         {std::tuple{glm::ivec2(1280, 720), high * 16 / 9, high},
+          {glm::ivec2(1024, 768), high * 4 / 3, high},
+          {glm::ivec2(640, 900), high * 4 / 3, high * 4 / 3 * 900 / 640}}) {
+        Screen::Resize(screen);
+        const Vec3 corner = camera.GetNode().Position() + camera.GetNode().Rotation() * Vec3(halfWidth, halfHeight, 1);
+        EXPECT_THAT(camera.WorldToViewport(corner), IsNear(Vec3(1), 0.001f)) << screen.x << "x" << screen.y;
+        const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(corner, 1);
+        EXPECT_THAT(Vec2(clip) / clip.w, IsNear(Vec2(1), 0.001f)) << screen.x << "x" << screen.y;
     }
 }
 
