@@ -1,5 +1,7 @@
 #include "data/FileManager.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Inspection.h"
 #include "lobby/MetaGameTest.h"
 #include "lobby/map/SelectStageExUI.h"
 #include "lobby/map/WaitRoom_SingleUI.h"
@@ -83,6 +85,16 @@ TEST_F(ChapterMap, EveryStageHasItsButton) {
         EXPECT_EQ(TextAt("StageInfo/Frame/Ribbon/Title"), stage.Name);
         Tap({"StageInfo/Frame/Close"});
     }
+}
+
+TEST_F(ChapterMap, EveryChapterCanBeTappedOnceTheWindowHasTurnedTall) {
+    // The game chooses a letterbox for a narrow window as it starts, so a window made tall later on has none.
+    Start();
+    Engine::Screen::Resize({640, 1200});
+    Visit(Keys::PushMap);
+    for (int chapter = 1; chapter <= 5; ++chapter)
+        EXPECT_TRUE(m_Player->CanTap(fmt::format("Chapter_{}", chapter))) << chapter;
+    EXPECT_THAT(Engine::Inspection::CrowdedTappables(), testing::IsEmpty());
 }
 
 TEST_F(ChapterMap, TapsInFlightDoNotLoseTheWayBack) {
