@@ -26,7 +26,7 @@ void BackgroundWriter::Write(Content content) {
 bool BackgroundWriter::Flush() {
     std::unique_lock lock(m_Mutex);
     const std::uint64_t wanted = m_Requested;
-    m_Done.wait(lock, [&] { return m_Written >= wanted || m_Failing; });
+    m_Done.wait(lock, [&] { return m_Written >= wanted || IsFailing(); });
     return m_Written >= wanted;
 }
 
@@ -49,8 +49,11 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
 }
 
 bool BackgroundWriter::TryWrite(const Content& content) {
-    const std::error_code error = ReplaceFile(m_Path, content(), m_Backup);
-    const bool wasFailing = m_Failing.exchange(bool(error));
+    const bool spare = m_SpareBackup;
+    const std::error_code error = ReplaceFile(m_Path, content(), spare ? std::filesystem::path() : m_Backup);
+    if (!error && spare)
+        m_SpareBackup = false;
+    const bool wasFailing = m_Error.exchange(error.value()) != 0;
     if (error && !wasFailing)
         Log::Error("{} cannot be written ({}); the game keeps trying", m_Path.string(), error.message());
     else if (!error && wasFailing)

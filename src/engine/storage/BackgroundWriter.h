@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace Engine {
@@ -20,7 +21,12 @@ public:
     BackgroundWriter(std::filesystem::path path, std::filesystem::path backup);
 
     void Write(Content content);
-    bool IsFailing() const { return m_Failing; }
+    /// The file holds nothing that may take the backup's place: the next write that reaches the disk leaves the backup
+    /// as it is.
+    void SpareBackup() { m_SpareBackup = true; }
+    bool IsFailing() const { return m_Error != 0; }
+    /// Why the latest write failed; none while writes succeed.
+    std::error_code Failure() const { return {m_Error, std::generic_category()}; }
     /// Waits until all that was handed in so far is on the disk; false, without waiting, while writes fail.
     bool Flush();
 
@@ -37,7 +43,9 @@ private:
     /// Counts the contents handed in, and the last of them that reached the disk.
     std::uint64_t m_Requested = 0;
     std::uint64_t m_Written = 0;
-    std::atomic<bool> m_Failing = false;
+    /// The number of the latest write's error, 0 once a write succeeds.
+    std::atomic<int> m_Error = 0;
+    std::atomic<bool> m_SpareBackup = false;
     /// Last, so that it finishes what is pending before the rest goes.
     std::jthread m_Thread;
 };

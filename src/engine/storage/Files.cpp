@@ -41,10 +41,7 @@ std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
 void KeepAs(const fs::path& path, const fs::path& backup) {
     std::error_code error;
     fs::remove(Temporary(backup), error);
-    fs::create_hard_link(path, Temporary(backup), error);
-    if (error)
-        fs::copy_file(path, Temporary(backup), error);
-    if (!error)
+    if (!KeepCopy(path, Temporary(backup)))
         fs::rename(Temporary(backup), backup, error);
 }
 
@@ -140,6 +137,19 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     } catch (const FileFailure&) {
         return std::nullopt;
     }
+}
+
+std::error_code KeepCopy(const fs::path& path, const fs::path& copy) {
+    // A link takes no room on the disk, and keeps a link as a link.
+    if (link(path.c_str(), copy.c_str()) == 0)
+        return {};
+    std::error_code error;
+    fs::copy_file(path, copy, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+    }
+    return error;
 }
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {

@@ -70,6 +70,10 @@ std::string ReadFileStart(const std::filesystem::path& path, std::size_t count);
 /// The whole of a file as ReadRegularFile reads it, or nothing for any failure.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Gives what stands at `path` a second name, `copy`, which must be free: a link where the file system allows one, or
+/// else a copy. The first name stays.
+[[nodiscard]] std::error_code KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy);
+
 /// Replaces the file so that a crash or a power cut at any moment leaves the old content or the new, whole.
 /// The old content stays behind at `backup`, if one is named. Content beyond LargestFile is refused, and the old
 /// content stays: the game would not read it back.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Engine {
@@ -19,15 +20,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Moves a damaged file to a name that nothing has yet. A link is moved as it is, not what it points to.
+/// Whether the two names lead to one file, or to files of the same content.
+bool SameFile(const fs::path& one, const fs::path& other) {
+    struct stat first {};
+    struct stat second {};
+    if (lstat(one.c_str(), &first) != 0 || lstat(other.c_str(), &second) != 0)
+        return false;
+    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    if (!S_ISREG(first.st_mode) || !S_ISREG(second.st_mode) || first.st_size != second.st_size)
+        return false;
+    const std::optional<std::string> content = ReadFile(one);
+    return content && content == ReadFile(other);
+}
+
+/// Keeps a damaged file under a name that nothing has yet, once however often a start finds it. The file stays where
+/// it is until a write replaces it, so that a start that ends before then finds it again, and the backup beside it.
+/// Only what cannot be given a second name is moved: a folder, or anything on a disk that has no room for a copy.
 void SetAside(const fs::path& path, std::string_view problem) {
     fs::path aside;
     int number = 0;
+    bool kept = false;
     std::error_code error;
-    do
+    do {
         aside = fmt::format("{}.damaged-{}", path.string(), ++number);
-    while (fs::exists(fs::symlink_status(aside, error)));
-    fs::rename(path, aside, error);
+        kept = SameFile(path, aside);
+    } while (!kept && fs::exists(fs::symlink_status(aside, error)));
+    error.clear();
+    if (!kept && KeepCopy(path, aside))
+        fs::rename(path, aside, error);
     if (error)
         throw Failure(fmt::format("{} is damaged ({}) and cannot be set aside ({}). Move it away and start again.",
                                   path.string(), problem, error.message()));
@@ -56,7 +77,7 @@ std::optional<Value> ValueOf(const Json& json) {
 }
 
 /// The first few keys, so that a file full of them does not flood the log.
-std::string Listed(std::span<const std::string_view> keys) {
+std::string Listed(std::span<const std::string> keys) {
     constexpr std::size_t Shown = 5;
     if (keys.size() <= Shown)
         return fmt::format("{}", fmt::join(keys, ", "));
@@ -69,38 +90,63 @@ Preferences::Preferences(const fs::path& directory) {
     const fs::path path = directory / "preferences.json";
     const fs::path backup = directory / "preferences.json.bak";
     std::optional<Found> found = Read(path);
-    // With no file and no damage the player has removed it to start anew, and the backup stays unread. The values
-    // that could be read from a damaged file serve when the backup is no better.
-    if (m_Damaged) {
-        if (std::optional<Found> earlier = Read(backup); earlier && (earlier->whole || !found))
-            found = std::move(earlier);
-        m_Changed = found.has_value();
+    m_Writer = std::make_unique<BackgroundWriter>(path, backup);
+    if (!found && !m_Damaged) {
+        // A missing file beside a backup was lost, most likely to a start that ended before it could write: nothing
+        // the game does removes it. To start anew, a player removes both.
+        m_Earlier = Read(backup);
+        m_Missing = m_Earlier.has_value();
+        if (m_Missing)
+            Log::Warning("{} is missing; its backup is read in its place", path.string());
+    } else if (m_Damaged) {
+        // The values that could be read from a damaged file serve when the backup is no better.
+        m_Earlier = Read(backup);
+        if (m_Earlier && (m_Earlier->whole || !found))
+            found = m_Earlier;
+        // The damaged file stays until the first write replaces it, and must not become the backup then.
+        m_Writer->SpareBackup();
+    } else {
+        m_Earlier = ReadQuietly(backup);
     }
+    if (m_Missing)
+        found = m_Earlier;
+    m_Changed = (m_Damaged || m_Missing) && found;
     if (found)
         m_Values = std::move(found->values);
-    m_Writer = std::make_unique<BackgroundWriter>(path, backup);
 }
 
 Preferences::~Preferences() { EndFrame(); }
 
+Preferences::Found Preferences::Parse(const fs::path& path) {
+    const Json object = ParseJson(ReadRegularFile(path));
+    if (!object.is_object())
+        throw Failure(fmt::format("it holds {} instead of an object", object.type_name()));
+    Found found;
+    for (const auto& [key, json] : object.items()) {
+        if (std::optional<Value> value = ValueOf<Value>(json))
+            found.values.insert_or_assign(key, std::move(*value));
+        else
+            found.odd.push_back(key);
+    }
+    found.whole = found.odd.empty();
+    return found;
+}
+
+std::optional<Preferences::Found> Preferences::ReadQuietly(const fs::path& path) {
+    try {
+        return Parse(path);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Preferences::Found> Preferences::Read(const fs::path& path) {
     std::string problem;
     try {
-        const Json object = ParseJson(ReadRegularFile(path));
-        if (!object.is_object())
-            throw Failure(fmt::format("it holds {} instead of an object", object.type_name()));
-        Found found;
-        std::vector<std::string_view> odd;
-        for (const auto& [key, json] : object.items()) {
-            if (std::optional<Value> value = ValueOf<Value>(json))
-                found.values.insert_or_assign(key, std::move(*value));
-            else
-                odd.push_back(key);
-        }
-        if (odd.empty())
+        Found found = Parse(path);
+        if (found.whole)
             return found;
-        found.whole = false;
-        SetAside(path, fmt::format("it holds {} where the game writes numbers and texts", Listed(odd)));
+        SetAside(path, fmt::format("it holds {} where the game writes numbers and texts", Listed(found.odd)));
         m_Damaged = true;
         return found;
     } catch (const FileFailure& failure) {
@@ -162,6 +208,19 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::IsFailing() { return Self().m_Writer->IsFailing(); }
+
+std::error_code Preferences::WriteFailure() { return Self().m_Writer->Failure(); }
+
+void Preferences::SpareBackup() { Self().m_Writer->SpareBackup(); }
+
+std::optional<std::string> Preferences::GetBackupString(std::string_view key) {
+    const std::optional<Found>& earlier = Self().m_Earlier;
+    if (!earlier)
+        return std::nullopt;
+    const auto found = earlier->values.find(key);
+    const std::string* text = found == earlier->values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? std::optional(*text) : std::nullopt;
+}
 
 bool Preferences::Flush() {
     Self().EndFrame();

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -16,8 +18,10 @@ class BackgroundWriter;
 
 class Preferences : public Service<Preferences> {
 public:
-    /// Reads preferences.json. A damaged file is set aside, and the backup is read in its place. A file is damaged when
-    /// it is no regular file, cannot be parsed, or holds a value that is neither a number nor a text.
+    /// Reads preferences.json. A damaged file is set aside, and the backup is read in its place, as it is for a missing
+    /// file. A file is damaged when it is no regular file, cannot be parsed, or holds a value that is neither a number
+    /// nor a text. Until a write has replaced it, a damaged file stays where it is, so that a start that ends sooner
+    /// leaves the next the same choice; and it never becomes the backup.
     explicit Preferences(const std::filesystem::path& directory);
     /// Waits until the last changes are written.
     ~Preferences();
@@ -43,8 +47,18 @@ public:
 
     /// The file was found damaged at this start, so the latest progress may be gone.
     static bool WasDamaged() { return Self().m_Damaged; }
+    /// The file was missing at this start, and its backup was read in its place.
+    static bool WasMissing() { return Self().m_Missing; }
     /// The latest write failed and is being retried.
     static bool IsFailing();
+    /// Why the latest write failed; none while writes succeed.
+    static std::error_code WriteFailure();
+
+    /// The text that the backup held under the key when the game started, whatever has been written since.
+    static std::optional<std::string> GetBackupString(std::string_view key);
+    /// What the file holds is of no use to its owner, who has taken values from the backup: the next write that reaches
+    /// the disk leaves the backup as it is.
+    static void SpareBackup();
 
     /// Hands this frame's changes to the writing thread.
     void EndFrame();
@@ -53,14 +67,19 @@ private:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// What a file held that can be used; `whole` unless some of it had to be left out.
+    /// What a file held that can be used; `whole` unless the keys in `odd` had to be left out.
     struct Found {
         Values values;
+        std::vector<std::string> odd;
         bool whole = true;
     };
 
     /// None if the file is missing or nothing in it can be used. A damaged file is set aside.
     std::optional<Found> Read(const std::filesystem::path& path);
+    /// None for a file that is missing or damaged, which is left as it is.
+    static std::optional<Found> ReadQuietly(const std::filesystem::path& path);
+    /// Throws for a file that cannot be read or is no object.
+    static Found Parse(const std::filesystem::path& path);
     void Set(std::string_view key, Value value);
 
     template <class T>
@@ -69,6 +88,9 @@ private:
     Values m_Values;
     bool m_Changed = false;
     bool m_Damaged = false;
+    bool m_Missing = false;
+    /// The backup as this start found it.
+    std::optional<Found> m_Earlier;
     std::unique_ptr<BackgroundWriter> m_Writer;
 };
 

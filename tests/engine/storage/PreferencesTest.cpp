@@ -29,6 +29,23 @@ struct Storage : EngineTest {
     }
 };
 
+/// Makes files larger than a few bytes fail to grow, as on a full disk, for as long as it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_Usual);
+        const rlimit tiny{4, m_Usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Usual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_Usual{};
+};
+
 TEST_F(Storage, ValuesKeepTheirTypeAcrossARestart) {
     Preferences::SetInt("int", -3);
     Preferences::SetFloat("float", 1);
@@ -47,13 +64,14 @@ TEST_F(Storage, DamagedFileIsSetAsideAndTheBackupUsed) {
     SaveGold(1);
     SaveGold(2);
     const Log::Capture log;
-    for (const char* aside : {"preferences.json.damaged-1", "preferences.json.damaged-2"}) {
+    for (const auto& [aside, damaged] : {std::pair{"preferences.json.damaged-1", "{\"gold\": 2"},
+                                         std::pair{"preferences.json.damaged-2", "{\"gold\": 3"}}) {
         m_Runtime.reset();
-        std::ofstream(File("preferences.json")) << "{\"gold\": 2";
+        std::ofstream(File("preferences.json")) << damaged;
         Restart();
         EXPECT_TRUE(Preferences::WasDamaged());
         EXPECT_EQ(Preferences::GetInt("gold"), 1);
-        EXPECT_EQ(ReadFile(File(aside)), "{\"gold\": 2");
+        EXPECT_EQ(ReadFile(File(aside)), damaged);
     }
     Restart();
     EXPECT_FALSE(Preferences::WasDamaged());
@@ -93,6 +111,63 @@ TEST_F(Storage, UnusableFileIsSetAsideAndTheBackupUsed) {
     }
 }
 
+TEST_F(Storage, AStartThatCannotUseTheFileLeavesTheBackupWholeForTheNext) {
+    SaveGold(1);
+    SaveGold(2);
+    m_Runtime.reset();
+    const std::string backup = ReadFile(File("preferences.json.bak")).value();
+    const std::string cut = "{\"gold\": 2";
+    enum class End { Killed, OnAFullDisk };
+    const std::tuple<const char*, bool, End> cases[]{
+        {"missing", false, End::Killed},
+        {"missing", false, End::OnAFullDisk},
+        {"cut", true, End::Killed},
+        {"cut", true, End::OnAFullDisk},
+    };
+    for (const auto& [what, damaged, end] : cases) {
+        const std::string row =
+            fmt::format("{} file, the first start {}", what, end == End::Killed ? "killed" : "on a full disk");
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Options.dataDirectory))
+            fs::remove_all(entry.path());
+        std::ofstream(File("preferences.json.bak")) << backup;
+        if (damaged)
+            std::ofstream(File("preferences.json")) << cut;
+        if (end == End::Killed) {
+            // Killed before its first write could reach the disk.
+            if (const pid_t first = fork(); first == 0) {
+                try {
+                    Restart();
+                    _exit(Preferences::GetInt("gold") == 1 ? 0 : 1);
+                } catch (...) {
+                    _exit(2);
+                }
+            } else {
+                int status = 0;
+                waitpid(first, &status, 0);
+                EXPECT_EQ(status, 0) << row;
+            }
+        } else {
+            const FullDisk full;
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("gold"), 1) << row;
+            Step();
+            m_Runtime.reset();
+        }
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gold"), 1) << row;
+        EXPECT_EQ(damaged ? Preferences::WasDamaged() : Preferences::WasMissing(), true) << row;
+        // Two writes, so that the file has become the backup.
+        for (const int music : {1, 2}) {
+            Preferences::SetInt("music", music);
+            EXPECT_TRUE(Preferences::Flush()) << row;
+        }
+        m_Runtime.reset();
+        EXPECT_THAT(ReadFile(File("preferences.json.bak")).value_or(""), HasSubstr("\"gold\": 1")) << row;
+        EXPECT_EQ(ReadFile(File("preferences.json.damaged-1")), damaged ? std::optional(cut) : std::nullopt) << row;
+        EXPECT_FALSE(fs::exists(File("preferences.json.damaged-2"))) << row;
+    }
+}
+
 TEST_F(Storage, DamagedFileWithoutABackupGivesWhatCanBeRead) {
     m_Runtime.reset();
     fs::create_directories(m_Options.dataDirectory);
@@ -122,18 +197,13 @@ TEST_F(Storage, NumbersThatJsonCannotHoldAreRefused) {
 TEST_F(Storage, FailedWriteIsReportedAndRetried) {
     SaveGold(1);
     const Log::Capture log;
-    // A limit on the size of files stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{4, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
+    std::optional<FullDisk> full(std::in_place);
     Preferences::SetInt("gold", 2);
     Step();
     const bool failed = Eventually(Preferences::IsFailing);
     const bool flushedMeanwhile = Preferences::Flush();
     const std::optional<std::string> meanwhile = ReadFile(File("preferences.json"));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
 
     EXPECT_TRUE(failed);
     EXPECT_FALSE(flushedMeanwhile);
