@@ -5,6 +5,8 @@
 #include "engine/storage/Files.h"
 
 #include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 using namespace Quoril;
 using Engine::Preferences;
@@ -95,6 +97,44 @@ TEST_F(Profile, ASaveThatIsNoTextOrIsMissingGivesWayToTheLastGoodCopy) {
             EXPECT_EQ(PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_Exp, 150u) << what;
             EXPECT_EQ(ServerData::GetDamage(), ServerData::Damage::EarlierSaveUsed) << what;
             EXPECT_EQ(Preferences::GetString("SavesData.damaged-1"), aside) << what;
+        });
+    }
+}
+
+TEST_F(Profile, AFileWithoutAUsableRecordGivesWayToTheBackupsProgress) {
+    const std::string nan = WithMember("Gold", "NaN");
+    const std::string newGame = SavesQB{}.ToJson();
+    const auto preferences = [](std::string_view latest, std::string_view lastGood) {
+        return nlohmann::json{{"SavesData", latest}, {"SavesData.lastGood", lastGood}}.dump();
+    };
+    const std::tuple<const char*, std::string, std::vector<std::string>> cases[]{
+        {"NaN in both copies", preferences(nan, nan), {nan, nan}},
+        {"NaN in one copy, the other missing", nlohmann::json{{"SavesData", nan}}.dump(), {nan}},
+        {"a new game in both copies", preferences(newGame, newGame), {}},
+        {"no record", R"({"Music": 0.5})", {}},
+    };
+    const std::filesystem::path folder = m_Options.dataDirectory;
+    for (const auto& [what, file, aside] : cases) {
+        m_Runtime.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "preferences.json") << file;
+        std::ofstream(folder / "preferences.json.bak") << preferences(HandWrittenSave, HandWrittenSave);
+        InAnotherProcess([&, &what = what, &aside = aside] {
+            Start();
+            EXPECT_EQ(PlayerDataManager::m_Gold, 70) << what;
+            EXPECT_EQ(PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_Exp, 150u) << what;
+            EXPECT_TRUE(GameGlobal::islogin) << what;
+            EXPECT_EQ(ServerData::GetDamage(), ServerData::Damage::EarlierSaveUsed) << what;
+            for (std::size_t i = 0; i < aside.size(); ++i)
+                EXPECT_EQ(Preferences::GetString(fmt::format("SavesData.damaged-{}", i + 1)), aside[i]) << what;
+            // Once two writes have reached the disk, the file has become the backup.
+            EXPECT_TRUE(Preferences::Flush()) << what;
+            PlayerDataManager::SetGold(71);
+            EXPECT_TRUE(Preferences::Flush()) << what;
+            const auto backup = nlohmann::json::parse(Engine::ReadFile(folder / "preferences.json.bak").value_or("{}"));
+            const std::optional<SavesQB> kept = SavesQB::FromJson(backup.value("SavesData", ""));
+            EXPECT_EQ(kept ? kept->Gold : -1, 70) << what;
         });
     }
 }

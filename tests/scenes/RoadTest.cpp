@@ -83,6 +83,17 @@ TEST_F(Road, ADamagedSaveIsReported) {
     EXPECT_TRUE(Play().Sees(Localization::Translate("save.damaged.new")));
 }
 
+TEST_F(Road, AMissingSaveIsPlayedFromItsBackupAndReported) {
+    for (const int gold : {5, 6})
+        StoreSave(SavesQB{.Gold = gold, .BoughtJobs = {{JobType::WARRIOR, true}}}.ToJson());
+    std::filesystem::remove(m_Options.dataDirectory / "preferences.json");
+    const Log::Capture log;
+    Play().WaitForScene(Keys::LobbyScene);
+    Play().Wait(1);
+    EXPECT_TRUE(Play().Sees(Localization::Translate("save.missing.restored")));
+    EXPECT_EQ(PlayerDataManager::GetGold(), 5);
+}
+
 TEST_F(Road, ARunThatBeginsInALaterSceneStartsOver) {
     Play();
     Scenes::Load("LogoScene");

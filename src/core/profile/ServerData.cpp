@@ -64,6 +64,31 @@ bool HasProgress(const HeroInfo& hero) {
            !hero.m_SkillUpgrades.empty() || std::ranges::any_of(hero.m_StageClearInfoList, &StageClearInfo::IsCleared);
 }
 
+/// A bought hero, or one that has won something: what a new game would take away.
+bool HoldsProgress(const SavesQB& saves) {
+    return !saves.BoughtJobs.empty() || (saves.HeroesInfo && std::ranges::any_of(*saves.HeroesInfo, HasProgress));
+}
+
+/// The record in the backup as the game started, from the first of its two copies that reads whole, else from the
+/// first that can be repaired.
+std::optional<SavesQB> BackupRecord() {
+    std::optional<Reading> repaired;
+    for (const std::string_view key : {ServerData::_saveKey, LastGoodKey}) {
+        const std::optional<std::string> text = Preferences::GetBackupString(key);
+        if (!text || text->empty())
+            continue;
+        Reading reading(*text);
+        if (reading.IsWhole())
+            return reading.saves;
+        if (reading.saves && !repaired)
+            repaired = std::move(reading);
+    }
+    if (!repaired)
+        return std::nullopt;
+    repaired->LogRepairs();
+    return repaired->saves;
+}
+
 /// A player whose heroes have won something has bought them, whatever became of the list: without it the game would
 /// take them for a new player and start them afresh.
 void KeepBoughtJobs(SavesQB& saves) {
@@ -97,9 +122,28 @@ SavesQB ServerData::LoadSavedData() {
     const std::string text = StoredText(_saveKey);
     if (Preferences::WasDamaged())
         m_Damage = text.empty() ? Damage::StartedAnew : Damage::EarlierSaveUsed;
+    else if (Preferences::WasMissing() && !text.empty())
+        m_Damage = Damage::LatestSaveMissing;
     SavesQB saves = ChooseCopy(text);
     KeepBoughtJobs(saves);
-    return saves;
+    if (HoldsProgress(saves))
+        return saves;
+    // A new game would take the backup's place two writes from now, and with it all that the player had won.
+    std::optional<SavesQB> backup = BackupRecord();
+    if (!backup)
+        return saves;
+    KeepBoughtJobs(*backup);
+    if (!HoldsProgress(*backup))
+        return saves;
+    Log::Warning("The saved game holds no progress, but its backup does; the backup's is played");
+    UseBackup();
+    return std::move(*backup);
+}
+
+void ServerData::UseBackup() {
+    m_Damage = Damage::EarlierSaveUsed;
+    // Until the record in play has reached the disk, the backup is the only whole copy of it.
+    Preferences::SpareBackup();
 }
 
 SavesQB ServerData::ChooseCopy(const std::string& text) {
@@ -127,6 +171,7 @@ SavesQB ServerData::ChooseCopy(const std::string& text) {
     }
     if (!lastGoodText.empty())
         KeepAside(lastGoodText);
+    // The start goes on to the backup's record, if that holds progress.
     m_Damage = Damage::StartedAnew;
     return {};
 }

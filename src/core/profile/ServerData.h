@@ -11,8 +11,8 @@ class ServerData : public Engine::Component {
 public:
     static constexpr std::string_view _saveKey = "SavesData";
 
-    /// What became of a save that could not be read.
-    enum class Damage { None, EarlierSaveUsed, StartedAnew };
+    /// What became of a save that could not be read, or was missing and had its backup read in its place.
+    enum class Damage { None, EarlierSaveUsed, StartedAnew, LatestSaveMissing };
 
     static inline Engine::Event<> Loaded;
 
@@ -43,6 +43,8 @@ public:
 private:
     /// The latest copy if it reads whole, else the last good one if that does; failing both, what can be repaired.
     static SavesQB ChooseCopy(const std::string& text);
+    /// The record of the backup is played in place of the file's.
+    static void UseBackup();
 
     static inline std::optional<SavesQB> _savesData;
     static inline std::optional<Held> _heldBack;

@@ -204,6 +204,8 @@ void Preferences::Delete(std::string_view key) { Self().m_Changed |= Self().m_Va
 
 void Preferences::DeleteAll() {
     Self().m_Values.clear();
+    // A wipe is meant: nothing of it comes back from the backup.
+    Self().m_Earlier.reset();
     Self().m_Changed = true;
 }
 

@@ -38,6 +38,7 @@ public:
 
     static bool Has(std::string_view key) { return Self().m_Values.contains(key); }
     static void Delete(std::string_view key);
+    /// Also forgets what the backup held at the start.
     static void DeleteAll();
 
     /// Starts writing now, without waiting for the end of the frame.

@@ -30,6 +30,8 @@ void ReportDamagedSave() {
     const ServerData::Damage damage = ServerData::GetDamage();
     if (damage == ServerData::Damage::None)
         return;
+    if (damage == ServerData::Damage::LatestSaveMissing)
+        return UIHelper::PopupUI_SmallOk("save.missing", "save.missing.restored");
     const bool restored = damage == ServerData::Damage::EarlierSaveUsed;
     UIHelper::PopupUI_SmallOk("save.damaged", restored ? "save.damaged.restored" : "save.damaged.new");
 }
