@@ -340,6 +340,27 @@ kept() {
     done <<<"$expected"
 }
 
+# Cuts the file in DIR short and starts the game on it once with no room to write: on a small file system, filled, or
+# with a limit on file sizes where there is no mount. The start must end by itself. Then the room comes back.
+start_on_full_disk() {
+    local dir=$1 size=$2 files=$work/full-disk-files limit= rc
+    rm -rf "$files" && mv "$dir" "$files" && mkdir -p "$dir"
+    if ((EUID == 0)) && mount -t tmpfs -o size=1m quoril-saves "$dir" 2>/dev/null; then
+        mounts+=("$dir")
+    else
+        limit=1
+    fi
+    cp "$files"/* "$dir" && truncate -s "$((size / 2))" "$dir/preferences.json"
+    [[ -n $limit ]] || dd if=/dev/zero of="$dir/filler" bs=4k 2>/dev/null
+    (
+        [[ -z $limit ]] || ulimit -S -f "$limit"
+        exec timeout -k 5 10 "$playtest" campaign --job warrior --stages 0 --data-dir "$dir"
+    ) >"$dir/full.txt" 2>&1
+    rc=$?
+    rm -f "$dir/filler"
+    ((rc < 124)) || failed "file full-disk: the start on a full disk ended with $rc: $(tail -2 "$dir/full.txt" | tr '\n' ' ')"
+}
+
 drill_saves() {
     say "Saves: a few hundred edited saves, each started once"
     install_missing jq
@@ -372,11 +393,12 @@ drill_saves() {
         "$cases.txt"
     for dir in "$cases"/member-*-deep; do nest "$dir/preferences.json" '\"@@deep@@\"'; done
     # The preference that holds the record, replaced whole.
-    for kind in removed number null object record long deep; do
+    for kind in removed number null object record long deep nan; do
         name=preference-$kind
         prepare "$name" "preference $kind"
         case $kind in
         removed) value='del(.SavesData)' ;;
+        nan) value='(.SavesData, ."SavesData.lastGood") |= sub("\"Gold\":[0-9]+"; "\"Gold\":NaN")' ;;
         number) value='.SavesData = 5' ;;
         null) value='.SavesData = null' ;;
         object) value='.SavesData = {}' ;;
@@ -387,16 +409,19 @@ drill_saves() {
         jq -c "$value" "$base/preferences.json" >"$cases/$name/preferences.json"
         [[ $kind != deep ]] || nest "$cases/$name/preferences.json" '"@@deep@@"'
     done
-    # The whole file cut, zeroed or a FIFO; the backup may then stand in for it.
+    # The whole file cut, zeroed, a FIFO or missing; the backup may then stand in for it. A file cut short is also
+    # started on first with no room to write, and then with room.
     local size
     size=$(stat -c %s "$base/preferences.json")
-    for kind in cut-0 cut-1 "cut-$((size / 2))" "cut-$((size - 2))" zeroed fifo; do
+    for kind in cut-0 cut-1 "cut-$((size / 2))" "cut-$((size - 2))" zeroed fifo missing full-disk; do
         name=file-$kind
         prepare "$name" "file $kind"
         case $kind in
         cut-*) truncate -s "${kind#cut-}" "$cases/$name/preferences.json" ;;
         zeroed) head -c "$size" /dev/zero >"$cases/$name/preferences.json" ;;
         fifo) rm "$cases/$name/preferences.json" && mkfifo "$cases/$name/preferences.json" ;;
+        missing) rm "$cases/$name/preferences.json" ;;
+        full-disk) start_on_full_disk "$cases/$name" "$size" ;;
         esac
     done
     # The record as earlier builds and a battle's own rules may leave it: NAME|EDIT|PARTS, where the start may raise the
