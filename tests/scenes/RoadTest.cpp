@@ -7,6 +7,8 @@
 #include "engine/text/Localization.h"
 #include "scenes/BattleTest.h"
 #include "scenes/ResetScene.h"
+#include "support/FullDisk.h"
+#include "support/LoopbackServer.h"
 
 namespace Quoril {
 namespace {
@@ -92,6 +94,33 @@ TEST_F(Road, AMissingSaveIsPlayedFromItsBackupAndReported) {
     Play().Wait(1);
     EXPECT_TRUE(Play().Sees(Localization::Translate("save.missing.restored")));
     EXPECT_EQ(PlayerDataManager::GetGold(), 5);
+}
+
+TEST_F(Road, WhileNothingCanBeSavedANoticeSaysSoInTownAndInBattle) {
+    StoreSave(SavesQB{.Gold = 375, .BoughtJobs = {{JobType::WARRIOR, true}}}.ToJson());
+    const Log::Capture log;
+    const auto shown = [] { return Playtest::Player::Sees(Localization::Translate("save.unsaved.full")); };
+    for (const bool inBattle : {false, true}) {
+        if (inBattle)
+            Start(1);
+        else
+            Play().WaitForScene(Keys::LobbyScene);
+        Play().Wait(0.5f);
+        EXPECT_FALSE(shown()) << inBattle;
+        std::optional<FullDisk> full(std::in_place);
+        PlayerDataManager::AddGold(-10);
+        Play().Step();
+        // The writer works on a clock of its own.
+        EXPECT_TRUE(Eventually(Engine::Preferences::IsFailing)) << inBattle;
+        Play().Step();
+        EXPECT_TRUE(shown()) << inBattle;
+        Play().Wait(3);
+        EXPECT_TRUE(shown()) << "it stays; in battle: " << inBattle;
+        full.reset();
+        EXPECT_TRUE(Eventually([] { return !Engine::Preferences::IsFailing(); })) << inBattle;
+        Play().Step();
+        EXPECT_FALSE(shown()) << inBattle;
+    }
 }
 
 TEST_F(Road, ARunThatBeginsInALaterSceneStartsOver) {

@@ -21,6 +21,7 @@
 #include "hud/common/GameStateNoticeUI.h"
 #include "hud/common/PopUpSmallOkUI.h"
 #include "hud/common/PopUpSmallSelEXUI.h"
+#include "hud/common/UnsavedNotice.h"
 #include "hud/counters/BattleCounter.h"
 #include "hud/counters/ChapterNameDisplayer.h"
 #include "hud/counters/GameComboView.h"
@@ -68,6 +69,7 @@ void RegisterCommon() {
     Register<GameStateNoticeUI>("GameStateNoticeUI");
     Register<PopUpSmallOkUI>("PopUpSmallOkUI");
     Register<PopUpSmallSelEXUI>("PopUpSmallSelEXUI");
+    Register<UnsavedNotice>("UnsavedNotice");
 }
 
 void RegisterButtons() {

@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 
 #include <csignal>
@@ -27,23 +28,6 @@ struct Storage : EngineTest {
         Preferences::SetInt("gold", gold);
         Restart();
     }
-};
-
-/// Makes files larger than a few bytes fail to grow, as on a full disk, for as long as it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Usual);
-        const rlimit tiny{4, m_Usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Usual); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_Usual{};
 };
 
 TEST_F(Storage, ValuesKeepTheirTypeAcrossARestart) {
