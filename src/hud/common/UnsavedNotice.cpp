@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Localize.h"
 
 #include <cerrno>
@@ -17,6 +18,13 @@ constexpr std::string_view CannotWrite = "save.unsaved";
 void UnsavedNotice::Describe(Engine::Type<UnsavedNotice>& type) {
     type.Field("_panel", &UnsavedNotice::_panel);
     type.Field("_text", &UnsavedNotice::_text);
+    type.Field("_windows", &UnsavedNotice::_windows);
+    type.Field("_asideAt", &UnsavedNotice::_asideAt);
+}
+
+void UnsavedNotice::OnStart() {
+    m_At = Engine::Rect::Of(*_panel).AnchoredPosition();
+    Refresh();
 }
 
 std::string_view UnsavedNotice::Reason() {
@@ -30,8 +38,13 @@ std::string_view UnsavedNotice::Reason() {
 void UnsavedNotice::Refresh() {
     const std::string_view reason = Reason();
     _panel->SetActive(!reason.empty());
-    if (!reason.empty() && _text->Term() != reason)
+    if (reason.empty())
+        return;
+    if (_text->Term() != reason)
         _text->SetTerm(reason);
+    const bool covered =
+        std::ranges::any_of(_windows, [](const Ref<Node>& window) { return window && window->IsActive(); });
+    Engine::Rect::Of(*_panel).SetAnchoredPosition(covered ? _asideAt : m_At);
 }
 
 } // namespace Quoril

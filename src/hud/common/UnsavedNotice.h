@@ -17,7 +17,7 @@ public:
     /// The term that tells why nothing can be saved; empty while saves succeed.
     static std::string_view Reason();
 
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     void OnUpdate(float) override { Refresh(); }
 
 private:
@@ -25,6 +25,10 @@ private:
 
     Ref<Node> _panel;
     Ref<Engine::Localize> _text;
+    /// Windows that open over the place of the panel; while one is shown, the panel stands at `_asideAt`.
+    std::vector<Ref<Node>> _windows;
+    Vec2 _asideAt{0};
+    Vec2 m_At{0};
 };
 
 } // namespace Quoril
