@@ -5,6 +5,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/profile/HeroRecords.h"
 #include "core/profile/PlayerDataManager.h"
+#include "core/util/Numbers.h"
 #include "data/FileManager.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
@@ -108,7 +109,8 @@ std::string GetExpText(int curLv, std::uint64_t acumExp) {
     const std::uint64_t gained = GetDeltaExp(curLv, acumExp);
     const int needed = GetLevelXP(curLv + 1);
     // More than the level takes belongs to a level-up that is still to come.
-    return fmt::format("{0}/{1}", std::cmp_greater(gained, needed) ? 0 : gained, needed);
+    return fmt::format("{}/{}", Grouped(std::cmp_greater(gained, needed) ? 0 : static_cast<long long>(gained)),
+                       Grouped(needed));
 }
 
 void SetScreenAdjust(Engine::Camera* uiCam, Engine::Camera* worldCam) {

@@ -1,7 +1,10 @@
 #include "combatants/monsters/kinds/Mob03_Warrior.h"
+#include "core/util/Numbers.h"
 #include "engine/base/Time.h"
+#include "engine/text/Localization.h"
 #include "hud/HudTest.h"
 #include "hud/UIHelper.h"
+#include "hud/ending/GameResultView.h"
 #include "hud/ending/RewardFrame.h"
 #include "hud/qte/QTEButton.h"
 #include "hud/qte/QTEUI.h"
@@ -83,11 +86,37 @@ TEST_F(Ending, TheResultShowsTheBattleAndDoublesItsGoldOnce) {
     ASSERT_GT(won, 0);
     Play().Tap("Double");
     Play().Tap("HouseAd/Frame/Collect");
-    Play().Expect(fmt::format("x{}", won));
+    Play().Expect("x" + Grouped(won));
     EXPECT_EQ(PlayerDataManager::GetGold(), held + won);
-    EXPECT_EQ(TextAt("GoldFrame/Count"), std::to_string(2 * won));
+    EXPECT_EQ(TextAt("GoldFrame/Count"), Grouped(2 * won));
     EXPECT_EQ(Node::FindAll<RewardFrame>().size(), BattleManager::GetSessionLootList().size() + 1);
     EXPECT_FALSE(Play().CanTap("Double"));
+}
+
+TEST_F(Ending, CountsAreGroupedAsThePlayersLanguageWritesThemOnEveryScreen) {
+    // Level 17 takes 1150 experience, and the first kill brings a thousand.
+    Start(0, 16);
+    ASSERT_TRUE(Engine::Localization::SetLanguage("ru"));
+    BattleManager::ApplyRewardByKill(1234, 1000);
+    Call("Pack").front()->ForceDead();
+    Play().Wait(1);
+    const std::string grouped = "[0-9]{1,3}(\u202f[0-9]{3})+";
+    EXPECT_THAT(TextAt("Status/Experience/Value"), testing::MatchesRegex(grouped + "/1\u202f150"));
+    EXPECT_THAT(TextAt("Gold/Value"), testing::MatchesRegex(grouped));
+
+    PlayerHelper::StageClear();
+    ASSERT_TRUE(Play().WaitFor(IsAtResult, 5));
+    Play().Wait(2);
+    const Node& result = Node::FindFirst<GameResultView>()->GetNode();
+    EXPECT_THAT(result.FindChild("Frame/Experience/Value")->Get<Engine::Text>()->GetText(),
+                testing::MatchesRegex(grouped + "/" + grouped));
+    EXPECT_THAT(TextAt("GoldFrame/Count"), testing::MatchesRegex(grouped));
+
+    Play().Tap("Ways/Town");
+    Play().WaitForScene(Keys::LobbyScene);
+    const int gold = PlayerDataManager::GetGold();
+    ASSERT_LT(gold, 1'000'000);
+    Play().Expect(fmt::format("{}\u202f{:03}", gold / 1000, gold % 1000));
 }
 
 class QuickTimeScreen : public HudTest {

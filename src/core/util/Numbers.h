@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Text.h"
+#include "engine/text/Localization.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +31,6 @@ T SaturatingAdd(T a, T b) {
     return b > std::numeric_limits<T>::max() - a ? std::numeric_limits<T>::max() : a + b;
 }
 
-/// The number with its thousands grouped by commas: 1,234,567.
-std::string Grouped(long long number);
+using Engine::Grouped;
 
 } // namespace Quoril

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view Folder = "Texts";
 constexpr std::string_view LanguageKey = "Language";
+/// The mark between groups of three digits, a text of each language's tables.
+constexpr std::string_view DigitGroupTerm = "digits.group";
 
 std::set<std::string_view> ParametersOf(std::string_view text) {
     std::set<std::string_view> names;
@@ -120,6 +122,16 @@ bool Localization::Switch(std::string_view language) {
     m_Current = language == DefaultLanguage ? Table() : ReadTables(language);
     m_Language = language;
     return true;
+}
+
+std::string Grouped(long long number) {
+    const std::string* mark = Localization::Exists() ? Localization::Find(DigitGroupTerm) : nullptr;
+    const std::string_view separator = mark ? std::string_view(*mark) : ",";
+    std::string text = std::to_string(number);
+    const std::size_t firstDigit = number < 0 ? 1 : 0;
+    for (std::size_t at = text.size(); at > firstDigit + 3;)
+        text.insert(at -= 3, separator);
+    return text;
 }
 
 } // namespace Engine

@@ -57,4 +57,8 @@ private:
     Event<> m_LanguageChanged;
 };
 
+/// The whole number with its thousands set apart as the player's language writes them: 1,234,567 in English and
+/// 1 234 567 in Russian. Every count that the game shows goes through here.
+std::string Grouped(long long number);
+
 } // namespace Engine

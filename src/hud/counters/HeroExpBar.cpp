@@ -1,7 +1,6 @@
 #include "hud/counters/HeroExpBar.h"
 
 #include "core/CommonHelper.h"
-#include "core/util/Numbers.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -18,10 +17,7 @@ void HeroExpBar::Refresh() {
     const int level = BattleManager::GetHeroLvInBattle();
     const std::uint64_t exp = BattleManager::GetAcumExp();
     _slider->SetFill(CommonHelper::GetValueForLvUpHero(level, exp));
-    if (CommonHelper::IsTopLevel(level))
-        return _textValue->SetText(CommonHelper::GetExpText(level, exp));
-    const auto gained = static_cast<long long>(CommonHelper::GetDeltaExp(level, exp));
-    _textValue->Format("{}/{}", Grouped(gained), Grouped(CommonHelper::GetLevelXP(level + 1)));
+    _textValue->SetText(CommonHelper::GetExpText(level, exp));
 }
 
 } // namespace Quoril

@@ -1,5 +1,6 @@
 #include "hud/ending/GoldRewardPopup.h"
 
+#include "core/util/Numbers.h"
 #include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/widgets/Text.h"
@@ -16,7 +17,7 @@ void GoldRewardPopup::Describe(Engine::Type<GoldRewardPopup>& type) {
 }
 
 void GoldRewardPopup::Show(int count) {
-    _count->Format("x{}", count);
+    _count->Format("x{}", Grouped(count));
     GetNode().SetActive(true);
     Tweens::Kill(GetNode());
     Tweens::Scale(GetNode(), _endSize, _appearDuration);

@@ -91,7 +91,7 @@ void MyStatusUI::ShowGauges(const BaseHero& hero, float delta) {
 
 void MyStatusUI::ShowHealing(float hp) {
     if (const int gain = WholePoints(hp) - WholePoints(m_PrevHP); m_PrevHP != 0 && gain > 0) {
-        m_LabelHPUp->Format("+{}HP", gain);
+        m_LabelHPUp->Format("+{}HP", Grouped(gain));
         m_HPUpObj->SetActive(false);
         m_HPUpObj->SetActive(true);
     } else if (!m_AniHPUp->IsPlaying()) {

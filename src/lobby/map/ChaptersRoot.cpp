@@ -1,6 +1,7 @@
 #include "lobby/map/ChaptersRoot.h"
 
 #include "core/profile/PlayerDataManager.h"
+#include "core/util/Numbers.h"
 #include "data/sets/StageSets.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/widgets/Text.h"
@@ -48,7 +49,7 @@ void ChapterIslandUI::SetInfo(bool locked, int starsCount, int totalStars) {
         return;
     _lockedImage->SetActive(false);
     _starsRoot->SetActive(true);
-    _starsCount->Format("{}/{}", starsCount, totalStars);
+    _starsCount->Format("{}/{}", Grouped(starsCount), Grouped(totalStars));
 }
 
 void ChaptersRoot::Describe(Engine::Type<ChaptersRoot>& type) { type.Field("_chapters", &ChaptersRoot::_chapters); }

@@ -4,6 +4,7 @@
 #include "core/SPlayerPrefs.h"
 #include "core/profile/PlayerDataManager.h"
 #include "core/profile/ServerData.h"
+#include "core/util/Numbers.h"
 #include "engine/base/Failure.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Application.h"
@@ -126,7 +127,7 @@ bool Roulette::SettleOwedSpin() {
     return IsSector(sector);
 }
 
-void Roulette::ShowSpinsLeft() { _attemptsText->Format("({})", SpinsLeft()); }
+void Roulette::ShowSpinsLeft() { _attemptsText->Format("({})", Grouped(SpinsLeft())); }
 
 void Roulette::ShowFreeSpins() {
     Tweens::Kill(*_freeSpinsMarker);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/text/Font.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Placing.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/paint/Painter.h"
@@ -35,6 +36,8 @@ void Text::SetText(std::string_view text) {
     m_Text = text;
     m_Changed = true;
 }
+
+void Text::SetNumber(long long number) { SetText(Grouped(number)); }
 
 void Text::SetFormatted(fmt::string_view format, fmt::format_args args) {
     fmt::memory_buffer buffer;

@@ -17,7 +17,8 @@ public:
     const std::string& GetText() const { return m_Text; }
     /// Costs nothing when the text is the same, and allocates nothing when it is short.
     void SetText(std::string_view text);
-    void SetNumber(long long number) { Format("{}", number); }
+    /// Writes the number as the player's language groups its digits.
+    void SetNumber(long long number);
 
     /// Sets the text without building a string first.
     template <class... Args>
