@@ -2,16 +2,22 @@
 
 #include "core/SPlayerPrefs.h"
 #include "core/logging/DebugLog.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "hud/UIHelper.h"
 #include "hud/bars/BossHealthBar.h"
 #include "hud/buttons/RushButton.h"
+#include "hud/common/PopUpSmallOkUI.h"
 #include "hud/counters/GameComboView.h"
 
 namespace Quoril {
 namespace {
 
 constexpr std::string_view AutoPlayKey = "AutoPlay";
+constexpr std::string_view PageNotOpenedTitleTerm = "page.notOpened.title";
+constexpr std::string_view PageNotOpenedTerm = "page.notOpened";
 
 /// By CommonUI.
 constexpr std::array<std::string_view, Index(UIManager::CommonUI::Max)> CommonUIPaths{
@@ -32,6 +38,13 @@ void UIManager::Init() {
             m_AttachCommonUIs[index] = {&copy, copy.LocalPosition(), copy.LocalScale(), copy.Layer()};
         }
     }
+    // Without a browser, a tapped link would do nothing at all; the player is told where its page is instead.
+    if (Node* popUp = GetCommonUI(CommonUI::PopUpSmallOk))
+        Engine::Application::PageNotOpened().Subscribe(popUp->Get<PopUpSmallOkUI>(), [](const std::string& where) {
+            std::string text = Engine::Localization::Translate(PageNotOpenedTerm);
+            Engine::Localization::Fill(text, "where", where);
+            UIHelper::PopupUI_SmallOk(Engine::Localization::Translate(PageNotOpenedTitleTerm), text);
+        });
 }
 
 void UIManager::AttachCommonUIAll(Node* parent) {

@@ -48,7 +48,10 @@ TEST_F(Options, VolumesAndLanguageOutlastTheRun) {
 
 TEST_F(Options, ThePrivacyButtonOpensTheNamedWebPageOrElseTheStatementThatShips) {
     std::vector<std::string> opened;
-    m_Options.browser = [&opened](const std::string& address) { opened.push_back(address); };
+    m_Options.browser = [&opened](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
     struct Case {
         std::string_view address, language, opens;
     };
@@ -73,6 +76,26 @@ TEST_F(Options, ThePrivacyButtonOpensTheNamedWebPageOrElseTheStatementThatShips)
                         testing::MatchesRegex(fmt::format("file:///.*/Publisher/Privacy/{}\\.html", language)));
             std::ifstream page(opened[0].substr(std::string_view("file://").size()));
             EXPECT_THAT(std::string(std::istreambuf_iterator<char>(page), {}), testing::HasSubstr(std::string(opens)));
+        });
+    }
+}
+
+TEST_F(Options, WithoutABrowserThePrivacyButtonSaysWhereThePageIs) {
+    m_Options.browser = [](const std::string&) { return false; };
+    struct Case {
+        std::string_view address, language, title, where;
+    };
+    const Case cases[] = {{"https://example.org/privacy", "en", "Page not opened", "https://example.org/privacy"},
+                          {"", "ru", "Страница не открылась", "/Publisher/Privacy/ru.html"}};
+    for (const auto& [address, language, title, where] : cases) {
+        SCOPED_TRACE(language);
+        InEarlierProcess([&] {
+            WriteSettings(fmt::format(R"({{ "links": {{ "privacyPolicy": "{}" }} }})", address));
+            Open();
+            Tap({fmt::format("Language/{}", language), "Privacy"});
+            m_Player->Expect(title);
+            EXPECT_TRUE(m_Player->Sees(where));
+            EXPECT_EQ(Log::ErrorCount(), 0);
         });
     }
 }

@@ -24,7 +24,10 @@ class PublisherInGame : public BattleTest {
 protected:
     void SetUp() override {
         setenv("LC_ALL", "C", 1);
-        m_Options.browser = [this](const std::string& address) { m_Opened.push_back(address); };
+        m_Options.browser = [this](const std::string& address) {
+            m_Opened.push_back(address);
+            return true;
+        };
         WriteZones({Wave("Boss", Troll, 1, "BOSS")});
     }
 

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Hands the address to the browser as one argument, never through a shell.
-void OpenInBrowser(const std::string& address);
+/// Hands the address to the browser as one argument, never through a shell. False when there is no browser to take
+/// it.
+bool OpenInBrowser(const std::string& address);
 
 } // namespace Engine

@@ -23,8 +23,7 @@ bool Application::OpenUrl(std::string_view address) {
         Log::Warning("Only http and https addresses are opened, not \"{}\"", address);
         return false;
     }
-    if (Self().m_Browser)
-        Self().m_Browser(std::string(address));
+    Show(std::string(address), std::string(address));
     return true;
 }
 
@@ -36,9 +35,16 @@ bool Application::OpenPage(std::string_view path) {
     std::string address = "file://";
     for (const std::filesystem::path& step : std::filesystem::absolute(page->file).relative_path())
         address += '/' + PercentEncode(step.string());
-    if (Self().m_Browser)
-        Self().m_Browser(address);
+    Show(address, std::filesystem::absolute(page->file).lexically_normal().string());
     return true;
+}
+
+void Application::Show(const std::string& address, const std::string& where) {
+    if (!Self().m_Browser)
+        Log::Warning("There is no browser to show {}", where);
+    else if (Self().m_Browser(address))
+        return;
+    Self().m_PageNotOpened.Raise(where);
 }
 
 std::size_t Application::ResidentMemory() {

@@ -10,7 +10,8 @@ namespace Engine {
 
 class Application : public Service<Application> {
 public:
-    using Browser = std::function<void(const std::string& address)>;
+    /// Shows the page, and says whether a browser took it; one that refuses says why in the log.
+    using Browser = std::function<bool(const std::string& address)>;
 
 #ifdef __ANDROID__
     static constexpr bool IsPhone = true;
@@ -45,6 +46,9 @@ public:
     /// Shows a page that the game ships, an HTML file among its content, named by its path as any resource is.
     /// False when there is none.
     static bool OpenPage(std::string_view path);
+    /// Raised with the address, or the file, of a page that no browser could show, so that the player can be told
+    /// where it is.
+    static Event<std::string>& PageNotOpened() { return Self().m_PageNotOpened; }
 
     /// The memory that the process holds, in bytes.
     static std::size_t ResidentMemory();
@@ -52,9 +56,12 @@ public:
     static std::size_t VirtualMemory();
 
 private:
+    static void Show(const std::string& address, const std::string& where);
+
     Browser m_Browser;
     Event<> m_Ending;
     Event<bool> m_PauseChanged;
+    Event<std::string> m_PageNotOpened;
     int m_FrameRate = 60;
     int m_SleepTimeout = SystemSleep;
     bool m_Paused = false;
