@@ -200,6 +200,14 @@ TEST_F(PublisherInGame, APlayedSessionIsPostedAtQuit) {
                 testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
+TEST_F(PublisherInGame, WithoutABrowserAPartnersPageIsNamedAboveTheConsentDialog) {
+    m_Options.browser = [](const std::string&) { return false; };
+    ReachTown();
+    Tap({"Overlay/Settings", "YourData", "DataPrivacy", "Step1/Frame/Body/No", "Step2/Frame/Body/Next", "Plenvo"});
+    Play().Expect("/Publisher/Privacy/en.html");
+    Tap({"PF_PopUpSmallOkUI/Window/Frame/Body/Ways/Ok", "Step3/Frame/Body/Accept"});
+}
+
 TEST_F(PublisherInGame, TheOptionsLeadToTheConsentInBothLanguages) {
     ReachTown();
     Tap({"Overlay/Settings", "YourData"});
