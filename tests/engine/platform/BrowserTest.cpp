@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -27,18 +26,16 @@ protected:
         fs::remove_all(m_Folder);
     }
 
-    void InstallOpener() const {
+    /// An opener that ends as xdg-open does, with 0 when a browser took the page and 3 when it found none.
+    void InstallOpener(int exitCode) const {
         const fs::path opener = m_Folder / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf %s \"$1\" > \"${0%/*}/opened\"\n";
+        std::ofstream(opener) << fmt::format("#!/bin/sh\nprintf %s \"$1\" > \"${{0%/*}}/opened\"\nexit {}\n", exitCode);
         fs::permissions(opener, fs::perms::owner_all);
     }
 
-    /// What the opener was handed, once it has run.
+    /// What the opener was handed.
     std::string Opened() const {
-        const fs::path opened = m_Folder / "opened";
-        for (int tries = 0; tries < 200 && !(fs::exists(opened) && fs::file_size(opened) > 0); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream file(opened);
+        std::ifstream file(m_Folder / "opened");
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
@@ -50,11 +47,13 @@ TEST_F(Browser, AnAddressIsNotTakenWhereThereIsNoOpener) {
     EXPECT_FALSE(Engine::OpenInBrowser("https://example.org/"));
 }
 
-TEST_F(Browser, AnOpenerIsHandedTheAddressAsOneArgument) {
-    InstallOpener();
+TEST_F(Browser, AnOpenerIsHandedTheAddressAsOneArgumentAndSaysWhetherABrowserTookIt) {
     const std::string address = "https://example.org/a page?x=1&y=$(true)";
-    EXPECT_TRUE(Engine::OpenInBrowser(address));
-    EXPECT_EQ(Opened(), address);
+    for (auto [exitCode, taken] : {std::pair{0, true}, {3, false}}) {
+        InstallOpener(exitCode);
+        EXPECT_EQ(Engine::OpenInBrowser(address), taken) << exitCode;
+        EXPECT_EQ(Opened(), address);
+    }
 }
 
 } // namespace
