@@ -71,7 +71,7 @@ struct StaticBatch::Chunk {
     Asset<Material> material;
     Bounds bounds;
     std::vector<Piece> pieces;
-    /// Null until it is seen, and again when a member changes.
+    /// Null when a member changes, until it is merged again. Once the graphics card has it, it keeps only its bounds.
     std::unique_ptr<Mesh> mesh;
 };
 
@@ -110,6 +110,12 @@ void StaticBatch::Refresh() {
         for (Chunk& chunk : m_Chunks)
             Merge(chunk);
     }
+    // What the graphics card holds need not be kept twice; a window that closes takes it along, and it is merged again.
+    for (Chunk& chunk : m_Chunks)
+        if (chunk.mesh && chunk.mesh->IsLost())
+            Merge(chunk);
+        else if (chunk.mesh)
+            chunk.mesh->LetGoOnceSent();
     for (Watched& watched : m_Watched) {
         MeshRenderer* renderer = watched.renderer;
         if (renderer && (renderer->m_Edits != watched.edits || renderer->Tint() != Color::White() ||
@@ -214,6 +220,13 @@ void StaticBatch::Merge(Chunk& chunk) const {
 
 std::size_t StaticBatch::ChunksToMerge() const {
     return static_cast<std::size_t>(std::ranges::count_if(m_Chunks, [](const Chunk& chunk) { return !chunk.mesh; }));
+}
+
+std::size_t StaticBatch::KeptVertices() const {
+    std::size_t kept = 0;
+    for (const Chunk& chunk : m_Chunks)
+        kept += chunk.mesh ? chunk.mesh->vertices.size() : 0;
+    return kept;
 }
 
 void StaticBatch::Submit(DrawList& list) {

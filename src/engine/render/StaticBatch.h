@@ -19,6 +19,8 @@ public:
     void Submit(DrawList& list) override;
     /// The chunks whose merged mesh waits for their next showing: those that a renderer changed since.
     std::size_t ChunksToMerge() const;
+    /// How many merged vertices it keeps in memory, apart from the graphics card's copy.
+    std::size_t KeptVertices() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/paint/Atlas.h"
@@ -29,11 +28,6 @@ void Ui::RoutePointers() { m_Router->Route(); }
 void Ui::Settle() {
     m_Rects.ForEach([](Rect& rect) { rect.FollowAnchor(); });
     m_Atlas->Tidy(Canvas::ScaleFactor());
-    // A scene's first frames are slow with its loading, and the atlas is often about to grow with its texts.
-    if (const std::string& scene = Scenes::Current(); scene != m_LastScene) {
-        m_LastScene = scene;
-        m_Atlas->PrepareNextPage();
-    }
 }
 
 } // namespace Engine

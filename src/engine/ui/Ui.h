@@ -53,7 +53,6 @@ private:
     std::unique_ptr<PointerRouter> m_Router;
     float m_SoundVolume = 1;
     float m_FreeBottom = 0;
-    std::string m_LastScene;
 };
 
 void RegisterUiTypes();

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/assets/Material.h"
@@ -12,6 +13,7 @@
 #include "engine/render/overlay/OverlayPainter.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/paint/Atlas.h"
 #include "support/EngineTest.h"
 
 #include <GLES3/gl3.h>
@@ -255,6 +257,21 @@ TEST_F(Picture, ABatchMergesEveryChunkAsItGathersAndLaterOnlyThoseThatChanged) {
     EXPECT_EQ(batch.ChunksToMerge(), 0u);
 }
 
+TEST_F(Picture, ABatchKeepsOnlyTheChunksThatTheCardHasYetToSeeAndMergesThemAgainForTheNextWindow) {
+    Node& map = Spawn(R"({ "components": { "StaticBatch": {} } })");
+    Quad({1, 1, 0}, R"("color": "#ff0000")", &map);
+    Quad({100, 0, 0}, "", &map);
+    m_Window->Draw();
+    m_Window->Draw();
+    const StaticBatch& batch = *map.Get<StaticBatch>();
+    EXPECT_EQ(batch.KeptVertices(), 4u) << "the chunk in sight is on the card, the one out of sight not yet";
+    EXPECT_THAT(At(1, 1), Shows(Red));
+
+    m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
+    EXPECT_THAT(At(1, 1), Shows(Red));
+    EXPECT_THAT(At(-1, -1), Shows(Black));
+}
+
 TEST_F(Picture, UnlitMeshesWithMaterialsOfTheirOwnShareACall) {
     const Asset<Texture> texture = Column(Red, Green);
     for (const float x : {-2.0f, 2.0f}) {
@@ -313,6 +330,50 @@ TEST_F(Picture, AHalfClearPixelShowsHalfItsColourWhetherTheTextureWasMadeWithItO
     };
     EXPECT_THAT(At(-2, -2), Shows(Color(0.5f, 0, 0)));
     EXPECT_THAT(At(2, -2), Shows(Color(0.5f, 0, 0)));
+}
+
+TEST_F(Picture, APatchedTextureShowsWhatWasWrittenAndKeepsNoneOfItOnceTheCardHasIt) {
+    const auto page = Texture::Patched("Atlas", {8, 8});
+    page->Write({0, 0}, Bitmap::Filled({4, 8}, Rgba::From(Red)));
+    page->Write({4, 0}, Bitmap::Filled({4, 8}, Rgba::From(Green)));
+    EXPECT_EQ(page->HeldPixels(), 64u);
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) { painter.Quad(page.get(), {{0, 0}, {80, 80}}); };
+    EXPECT_THAT(At(-2, 0), Shows(Red));
+    EXPECT_THAT(At(2, 0), Shows(Green));
+    EXPECT_EQ(page->HeldPixels(), 0u) << "a page of the atlas held its whole picture beside the card's";
+
+    page->Write({4, 4}, Bitmap::Filled({4, 4}, Rgba::From(Blue)));
+    EXPECT_THAT(At(2, -2), Shows(Blue));
+    EXPECT_THAT(At(2, 2), Shows(Green));
+    EXPECT_EQ(page->HeldPixels(), 0u);
+    EXPECT_FALSE(page->HasLostPatches());
+    m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
+    EXPECT_TRUE(page->HasLostPatches()) << "the next window has nothing of it";
+}
+
+TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedAndStartsAfreshInTheNextWindow) {
+    Atlas atlas;
+    atlas.Tidy(1);
+    // Three 600-pixel sprites go on a shelf, and three shelves fill most of a page.
+    const auto picture = std::make_shared<Texture>("Big", Bitmap::Filled({600, 600}, Rgba::From(Red)));
+    const auto sprite = std::make_shared<Sprite>(picture, Vec4(0));
+    const Texture* first = nullptr;
+    for (int size = 600; size > 591; --size) {
+        const Texture* page = atlas.SpritePatch(sprite, static_cast<float>(size) / 600, false).texture;
+        EXPECT_EQ(page, first ? first : (first = page)) << "nine sprites fill one page";
+    }
+    for (const auto& [texture, clamp] : RenderWorld::TexturesToSend())
+        EXPECT_NE(texture.lock()->Name(), "Atlas") << "no page is made, nor sent, before it is needed";
+    EXPECT_NE(atlas.SpritePatch(sprite, 0.5f, false).texture, first) << "the tenth needs another";
+
+    const Atlas::Patch patch = atlas.SpritePatch(sprite, 1, false);
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {
+        painter.Quad(patch.texture, {{0, 0}, {80, 80}}, Color::White(), patch.uv);
+    };
+    EXPECT_THAT(At(0, 0), Shows(Red));
+    m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
+    atlas.Tidy(1);
+    EXPECT_EQ(atlas.PatchCount(), 0u) << "what it had packed went with the window";
 }
 
 TEST_F(Picture, TheTextureOfARendererOnceSwitchedOnIsSentByTheNextPictureThoughNothingShowsIt) {

@@ -14,6 +14,20 @@ void Mesh::Changed() {
         m_Bounds.Include(vertex.position);
 }
 
+bool Mesh::LetGoOnceSent() {
+    if (m_LetGo || !m_Gpu.copy || m_Gpu.context != GlContext::Current())
+        return m_LetGo;
+    m_LetGo = true;
+    if (parts.empty())
+        parts.push_back(GetPart(0));
+    std::vector<Vertex>().swap(vertices);
+    std::vector<Binding>().swap(bindings);
+    std::vector<std::uint32_t>().swap(indices);
+    return true;
+}
+
+bool Mesh::IsLost() const { return m_LetGo && (!m_Gpu.copy || m_Gpu.context != GlContext::Current()); }
+
 void Mesh::RecalculateNormals() {
     for (Vertex& vertex : vertices)
         vertex.normal = Vec3(0);

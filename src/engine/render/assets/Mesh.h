@@ -43,6 +43,12 @@ public:
     /// Adds triangles of another mesh, moved by `matrix`, to the vertices and indices.
     void Append(const Mesh& other, std::span<const std::uint32_t> triangles, const Mat4& matrix);
 
+    /// Lets the vertices and indices go if the present context's graphics card holds them, keeping the bounds and
+    /// parts, and tells whether it did. Such a mesh can be drawn in that context alone.
+    bool LetGoOnceSent();
+    /// Whether it let its vertices and indices go, and the present context has no copy of them.
+    bool IsLost() const;
+
     const Bounds& GetBounds() const { return m_Bounds; }
     std::size_t PartCount() const { return parts.empty() ? 1 : parts.size(); }
     Part GetPart(std::size_t index) const {
@@ -57,6 +63,7 @@ private:
 
     Bounds m_Bounds;
     unsigned m_Revision = 0;
+    bool m_LetGo = false;
     GpuSlot m_Gpu;
 };
 

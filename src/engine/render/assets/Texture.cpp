@@ -64,6 +64,12 @@ glm::ivec2 SvgSize(std::string_view text) {
 
 std::string ReadPngHeader(const ResourceFile& file) { return ReadFileStart(file.file, PngHeaderLength); }
 
+void CopyInto(Bitmap& picture, glm::ivec2 corner, const Bitmap& patch) {
+    for (int y = 0; y < patch.size.y; ++y)
+        std::copy_n(patch.pixels.begin() + std::ptrdiff_t{y} * patch.size.x, patch.size.x,
+                    &picture.At(corner.x, corner.y + y));
+}
+
 } // namespace
 
 Asset<Texture> Texture::Load(const ResourceFile& file) {
@@ -90,20 +96,40 @@ Texture::Texture(std::string name, Bitmap pixels) : Texture(std::move(name), pix
     m_Pixels = std::move(pixels);
 }
 
+std::shared_ptr<Texture> Texture::Patched(std::string name, glm::ivec2 size) {
+    return std::shared_ptr<Texture>(new Texture(std::move(name), size, Source::Patches));
+}
+
 Texture::Texture(std::string name, glm::ivec2 size, Source source)
     : m_Name(std::move(name)), m_Size(size), m_Source(source) {}
 
 Texture::~Texture() = default;
 
+bool Texture::HasLostPatches() const {
+    return m_DroppedPatches && (!m_Gpu.copy || m_Gpu.context != GlContext::Current());
+}
+
+std::size_t Texture::HeldPixels() const {
+    std::size_t held = m_Pixels.pixels.size();
+    for (const auto& [corner, patch] : m_Patches)
+        held += patch.pixels.size();
+    return held;
+}
+
 void Texture::Write(glm::ivec2 corner, const Bitmap& patch) {
     const glm::ivec2 end = corner + patch.size;
-    if (corner.x < 0 || corner.y < 0 || end.x > m_Pixels.size.x || end.y > m_Pixels.size.y)
+    const bool patched = m_Source == Source::Patches;
+    const glm::ivec2 bounds = patched ? m_Size : m_Pixels.size;
+    if (corner.x < 0 || corner.y < 0 || end.x > bounds.x || end.y > bounds.y)
         Log::Bug("A patch was written outside its texture");
     if (patch.pixels.empty())
         return;
-    for (int y = 0; y < patch.size.y; ++y)
-        std::copy_n(patch.pixels.begin() + std::ptrdiff_t{y} * patch.size.x, patch.size.x,
-                    &m_Pixels.At(corner.x, corner.y + y));
+    if (patched) {
+        m_Patches.emplace_back(corner, patch);
+        m_Changes.Add({corner, end});
+        return;
+    }
+    CopyInto(m_Pixels, corner, patch);
     m_Changes.Add({corner, end});
 }
 
@@ -111,6 +137,13 @@ Bitmap Texture::Decode(float density) const {
     std::optional<Bitmap> bitmap;
     switch (m_Source) {
     case Source::Pixels: return m_Pixels;
+    case Source::Patches: {
+        // Only what it still keeps: the rest is clear.
+        Bitmap picture = Bitmap::Filled(m_Size, Rgba::From(Color::Clear()));
+        for (const auto& [corner, patch] : m_Patches)
+            CopyInto(picture, corner, patch);
+        return picture;
+    }
     case Source::Camera: return Bitmap::Filled(m_Size, Rgba::From(Color::Clear()));
     case Source::Svg: bitmap = Bitmap::FromSvg(m_File.ReadAll(), glm::round(Vec2(m_Size) * density)); break;
     case Source::File: bitmap = Bitmap::Decode(m_File.file.empty() ? m_FileBytes : m_File.ReadAll()); break;

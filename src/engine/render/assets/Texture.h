@@ -18,6 +18,9 @@ public:
 
     /// From pixels that the texture keeps, and that Write can change.
     Texture(std::string name, Bitmap pixels);
+    /// A clear picture that Write fills in patches. It keeps a patch only until a graphics card has it, and never the
+    /// whole picture: pixels that were never written are undefined on the card, so only what was written may be drawn.
+    static std::shared_ptr<Texture> Patched(std::string name, glm::ivec2 size);
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -35,11 +38,16 @@ public:
     Bitmap Decode(float density = 1) const;
     /// Whether a graphics card has been sent it.
     bool IsSent() const { return m_Gpu.copy != nullptr; }
+    /// For a patched texture, whether patches that it no longer keeps are missing from the present context's copy,
+    /// as after the window that had them closed: the texture cannot be drawn whole again.
+    bool HasLostPatches() const;
+    /// How many pixels it keeps in memory, apart from the graphics card's copy.
+    std::size_t HeldPixels() const;
     /// True once for a texture that no card has: the caller is to see that it is sent.
     bool ClaimSending() const { return !IsSent() && !std::exchange(m_SendingClaimed, true); }
 
 protected:
-    enum class Source { Pixels, File, Svg, Camera };
+    enum class Source { Pixels, Patches, File, Svg, Camera };
 
     Texture(std::string name, glm::ivec2 size, Source source);
 
@@ -54,6 +62,10 @@ private:
     Bitmap m_Pixels;
     /// The pixels written since the graphics card last saw them.
     mutable ChangedArea m_Changes;
+    /// A patched texture's patches that the graphics card has yet to see, each at its top left corner.
+    mutable std::vector<std::pair<glm::ivec2, Bitmap>> m_Patches;
+    /// A patched texture dropped its patches once they were sent.
+    mutable bool m_DroppedPatches = false;
     mutable bool m_SendingClaimed = false;
     GpuSlot m_Gpu;
 };

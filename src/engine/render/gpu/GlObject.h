@@ -7,21 +7,6 @@
 
 namespace Engine {
 
-/// Lives as long as a context does. Resources can outlive it, and must then neither use nor delete its objects.
-class GlContext {
-public:
-    GlContext() { s_Current = ++s_Made; }
-    ~GlContext() { s_Current = 0; }
-    GlContext(const GlContext&) = delete;
-    GlContext& operator=(const GlContext&) = delete;
-
-    /// Different for each context; 0 while there is none.
-    static unsigned Current() { return s_Current; }
-
-private:
-    static inline unsigned s_Made = 0, s_Current = 0;
-};
-
 template <void (*Make)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class GlObject {
 public:

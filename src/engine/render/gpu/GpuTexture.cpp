@@ -86,6 +86,15 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, bool clamp) {
 }
 
 void GpuTexture::Upload(const Texture& texture, float density) {
+    if (texture.m_Source == Texture::Source::Patches) {
+        // Made without pixels, which leaves the card to give it memory without copying a mostly clear picture.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.m_Size.x, texture.m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        m_Density = density;
+        UploadChanges(texture);
+        return;
+    }
     // A page of the atlas is mostly clear, and copying and premultiplying all of it took longer than a frame. What
     // was written into it since it was made is sent apart, premultiplied.
     if (const Bitmap& pixels = texture.m_Pixels;
@@ -119,9 +128,24 @@ void GpuTexture::SendChanges(const Texture& texture) {
 }
 
 void GpuTexture::UploadChanges(const Texture& texture) {
-    for (const ChangedArea::Box& box : texture.m_Changes.Boxes())
-        UploadBox(texture, box);
+    if (texture.m_Source == Texture::Source::Patches)
+        UploadPatches(texture);
+    else
+        for (const ChangedArea::Box& box : texture.m_Changes.Boxes())
+            UploadBox(texture, box);
     texture.m_Changes.Clear();
+}
+
+void GpuTexture::UploadPatches(const Texture& texture) {
+    for (auto& [corner, patch] : texture.m_Patches) {
+        Premultiply(patch.pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
+    if (!texture.m_Patches.empty())
+        texture.m_DroppedPatches = true;
+    texture.m_Patches.clear();
+    texture.m_Patches.shrink_to_fit();
 }
 
 void GpuTexture::UploadBox(const Texture& texture, const ChangedArea::Box& box) {

@@ -24,6 +24,8 @@ public:
 private:
     void Upload(const Texture& texture, float density);
     static void UploadChanges(const Texture& texture);
+    /// Sends a patched texture's patches, premultiplied, and lets them go.
+    static void UploadPatches(const Texture& texture);
     /// Sends a box of the texture's pixels, premultiplied.
     static void UploadBox(const Texture& texture, const ChangedArea::Box& box);
 

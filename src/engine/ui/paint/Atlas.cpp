@@ -1,6 +1,5 @@
 #include "engine/ui/paint/Atlas.h"
 
-#include "engine/render/RenderWorld.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/paint/Pictures.h"
@@ -17,9 +16,9 @@ constexpr int ShelfStep = 8;
 /// Outlines are told apart to this fraction of a pixel.
 constexpr float OutlineSteps = 4;
 
-std::shared_ptr<Texture> MakePage() {
-    return std::make_shared<Texture>("Atlas", Bitmap::Filled(glm::ivec2(PageSize), {0, 0, 0, 0}));
-}
+/// It keeps no pixels of its own, only what was packed and not yet sent: a new page costs next to nothing until the
+/// card gives it memory, so none need be made ahead.
+std::shared_ptr<Texture> MakePage() { return Texture::Patched("Atlas", glm::ivec2(PageSize)); }
 
 } // namespace
 
@@ -78,22 +77,15 @@ const Atlas::Patch& Atlas::WhitePatch() {
 
 void Atlas::Tidy(float screenScale) {
     const bool crowded = static_cast<float>(m_Pages.size()) > PagesKept * std::max(screenScale, 1.0f);
-    if (std::exchange(m_ScreenScale, screenScale) == screenScale && !crowded)
+    // A window that closed took with it the only copy of what was packed.
+    const bool lost = std::ranges::any_of(m_Pages, [](const auto& page) { return page->HasLostPatches(); });
+    if (std::exchange(m_ScreenScale, screenScale) == screenScale && !crowded && !lost)
         return;
     m_Patches.clear();
     m_Sprites.clear();
     m_Shelves.clear();
-    // Making a page is the slow part, and a window that is being resized comes here every frame.
-    m_Pages.resize(std::min<std::size_t>(m_Pages.size(), 1));
-}
-
-void Atlas::PrepareNextPage() {
-    const bool halfFull = !m_Shelves.empty() && m_Shelves.back().next.y + m_Shelves.back().height > PageSize / 2;
-    if (m_NextPage || !halfFull)
-        return;
-    m_NextPage = MakePage();
-    if (m_NextPage->ClaimSending())
-        RenderWorld::TexturesToSend().emplace_back(m_NextPage, true);
+    // The card's memory for a page is slow to get, and a window that is being resized comes here every frame.
+    m_Pages.resize(lost ? 0 : std::min<std::size_t>(m_Pages.size(), 1));
 }
 
 Atlas::Patch Atlas::Pack(const Bitmap& picture) {
@@ -112,7 +104,7 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
             return shelf;
     int top = m_Shelves.empty() ? 0 : m_Shelves.back().next.y + m_Shelves.back().height;
     if (m_Pages.empty() || top + height > PageSize) {
-        m_Pages.push_back(m_NextPage ? std::exchange(m_NextPage, nullptr) : MakePage());
+        m_Pages.push_back(MakePage());
         top = 0;
     }
     return m_Shelves.emplace_back(Shelf{m_Pages.back().get(), {0, top}, height});

@@ -40,11 +40,9 @@ public:
     /// How many sprites and letters it holds, at each size.
     std::size_t PatchCount() const { return m_Patches.size(); }
 
-    /// Starts afresh when the screen's scale has changed or too much has piled up. Call it between pictures.
+    /// Starts afresh when the screen's scale has changed, too much has piled up, or the window that held its pages
+    /// has closed. Call it between pictures.
     void Tidy(float screenScale);
-    /// Makes the next page ahead, and has it sent with the next picture, if the last one is half full. Making and
-    /// sending a page takes longer than a frame, so this is for a moment that is slow anyway, such as a new scene.
-    void PrepareNextPage();
 
 private:
     struct Key {
@@ -74,7 +72,6 @@ private:
     /// Kept so that no other sprite can take the address that a key holds.
     std::vector<Asset<Sprite>> m_Sprites;
     std::vector<std::shared_ptr<Texture>> m_Pages;
-    std::shared_ptr<Texture> m_NextPage;
     std::vector<Shelf> m_Shelves;
     float m_ScreenScale = 0;
 };
