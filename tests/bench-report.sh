@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The benchmark reports its worst frame and its late frames, and the same peak memory as the system counts for the
-# whole process, to within half a MiB.
+# The benchmark reports its worst frame and its late frames, the pacing of its pictures apart from the frame's work,
+# and the same peak memory as the system counts for the whole process, to within half a MiB.
 set -euo pipefail
 playtest=$1
 out=$(mktemp -d)
@@ -20,9 +20,19 @@ for mode in --draw --no-draw; do
     /usr/bin/time -f '%M' -o "$out/peak_kib" "$playtest" bench "${flags[@]}" >"$out/report" 2>"$out/log"
     report=$(tail -n 1 "$out/report")
     echo "$mode: $report"
-    for key in frame_ms_p99 frame_ms_max frames_over_25ms frame_cpu_ms peak_rss_mib; do
+    keys=(frame_ms_p99 frame_ms_max frames_over_25ms frame_cpu_ms peak_rss_mib)
+    # Only pictures are paced.
+    [[ $mode == --draw ]] && keys+=(pacing_ms_p50 pacing_ms_p99 pacing_ms_max)
+    for key in "${keys[@]}"; do
         [[ -n $(figure "$key") ]] || fail "$mode: the report has no $key"
     done
+    if [[ $mode == --draw && -n $(figure pacing_ms_p50) ]]; then
+        # A frame's work leaves out the wait to show its picture, which the pacing holds: pictures come a period
+        # (16.7 ms) apart, or later.
+        awk -v pace="$(figure pacing_ms_p50)" -v p99="$(figure pacing_ms_p99)" -v max="$(figure pacing_ms_max)" \
+            'BEGIN { exit !(pace >= 16 && p99 <= max) }' ||
+            fail "$mode: its pictures are not paced a period apart"
+    fi
     [[ -n $(figure peak_rss_mib) ]] || continue
     awk -v p99="$(figure frame_ms_p99)" -v max="$(figure frame_ms_max)" -v late="$(figure frames_over_25ms)" \
         'BEGIN { exit !(p99 <= max && (late > 0) == (max > 25)) }' ||

@@ -5,6 +5,8 @@
 #include "actors/pools/ObjectManager.h"
 #include "engine/base/Failure.h"
 #include "engine/base/Random.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/FrameClock.h"
 #include "playtest/Staging.h"
 #include "playtest/allocations/Allocations.h"
 #include "playtest/bot/Bot.h"
@@ -35,9 +37,9 @@ constexpr float SpawnRadius = 6;
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double MillisecondsSince(Clock::time_point start) { return Milliseconds(Clock::now() - start); }
 
 class Samples {
 public:
@@ -109,14 +111,23 @@ void Sustain(int monsters, Engine::RandomStream& random) {
 void RunBench(Player& player, const BenchOptions& options, Report& report) {
     Engine::Window* window = options.noDraw ? nullptr : &player.Window();
     Engine::FrameStats stats;
-    double drawTime = 0;
+    // While it measures, the fight is paced as the game paces it: each picture is finished, then shown a period after
+    // its frame began. The frame's work ends when its picture is finished; the wait to show it is pacing.
+    Engine::FrameClock clock;
+    bool paced = false;
+    double drawTime = 0, showTime = 0;
+    Clock::time_point shownAt;
     std::function<void()> draw;
     if (window) {
         draw = [&] {
             const Clock::time_point start = Clock::now();
             stats = window->Draw();
-            window->Present();
-            drawTime = MillisecondsSince(start);
+            window->Finish();
+            const Clock::time_point drawn = Clock::now();
+            window->Present(paced ? std::optional(clock.ShowTime()) : std::nullopt);
+            shownAt = Clock::now();
+            drawTime = Milliseconds(drawn - start);
+            showTime = Milliseconds(shownAt - drawn);
         };
     }
 
@@ -141,11 +152,15 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
     }
 
     Engine::RandomStream random(1);
-    Samples simulation, frames, allocations, drawCalls;
+    Samples simulation, frames, pacing, allocations, drawCalls;
     double processorAtStart = 0;
+    paced = window != nullptr;
+    std::optional<Clock::time_point> lastShown;
     for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame) {
         if (frame == 0)
             processorAtStart = ProcessorMilliseconds();
+        if (paced)
+            clock.WaitForFrame(Engine::Application::FrameRate());
         if (bot) {
             if (Bot::CurrentOutcome() != Bot::Outcome::Fighting)
                 throw Engine::Failure("the fight ended before the measuring did");
@@ -154,11 +169,15 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
         }
         const Clock::time_point start = Clock::now();
         const std::size_t allocated = AllocationsOf([&] { player.Step(draw); });
-        const double frameTime = MillisecondsSince(start);
-        if (frame < 0)
+        const double frameTime = MillisecondsSince(start) - showTime;
+        if (frame < 0) {
+            lastShown = shownAt;
             continue;
+        }
         simulation.Add(frameTime - drawTime);
         frames.Add(frameTime);
+        if (paced)
+            pacing.Add(Milliseconds(shownAt - *std::exchange(lastShown, shownAt)));
         allocations.Add(static_cast<double>(allocated));
         drawCalls.Add(stats.drawCalls);
     }
@@ -170,6 +189,11 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
     report.Set("frame_ms_p99", frames.Percentile(99));
     report.Set("frame_ms_max", frames.Max());
     report.Set("frames_over_25ms", frames.CountAbove(LateFrameMs));
+    if (paced) {
+        report.Set("pacing_ms_p50", pacing.Percentile(50));
+        report.Set("pacing_ms_p99", pacing.Percentile(99));
+        report.Set("pacing_ms_max", pacing.Max());
+    }
     report.Set("frame_cpu_ms", std::round(processorPerFrame * 10) / 10);
     report.Set("allocations_p50", std::llround(allocations.Percentile(50)));
     report.Set("draw_calls", std::llround(drawCalls.Percentile(99)));

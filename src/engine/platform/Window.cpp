@@ -132,15 +132,17 @@ void Window::KeepScreenLit(bool lit) {
 
 FrameStats Window::Draw() { return m_Drawer->Draw(); }
 
+void Window::Finish() { glFinish(); }
+
 void Window::Present(std::optional<std::chrono::steady_clock::time_point> notBefore) {
-    if (m_Offscreen || (notBefore && m_InSoftware))
-        glFinish();
-    if (m_Offscreen)
-        return;
     // A graphics card goes on drawing while the next frame is worked out, and is not waited for.
-    if (notBefore && m_InSoftware)
+    const bool paced = notBefore && (m_InSoftware || m_Offscreen);
+    if (m_Offscreen || paced)
+        Finish();
+    if (paced)
         std::this_thread::sleep_until(*notBefore);
-    SDL_GL_SwapWindow(m_Surface->window.get());
+    if (!m_Offscreen)
+        SDL_GL_SwapWindow(m_Surface->window.get());
 }
 
 Bitmap Window::Screenshot() { return m_Drawer->Capture(); }

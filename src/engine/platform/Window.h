@@ -42,9 +42,11 @@ public:
 
     /// Draws the scene; it is the `draw` of Runtime::Step.
     FrameStats Draw();
+    /// Waits until the picture is drawn: a graphics card, or a software rasteriser's threads, may still be at it.
+    void Finish();
     /// Shows what was drawn. Offscreen it waits until the picture is finished. Given a time, a software rasteriser
     /// finishes the picture first and shows it no sooner than then: the time its filling takes varies from frame to
-    /// frame far more than handing it over does, so the pictures come evenly.
+    /// frame far more than handing it over does, so the pictures come evenly. Offscreen it waits for that time too.
     void Present(std::optional<std::chrono::steady_clock::time_point> notBefore = std::nullopt);
     /// Draws the scene at the Screen's size, with smooth edges, and reads it back.
     Bitmap Screenshot();
