@@ -62,6 +62,7 @@ struct Runtime::Services {
 
 Runtime::Runtime(const RuntimeOptions& options) : m_Services(std::make_unique<Services>(options)) {
     RegisterEngineTypes();
+    Scenes::Unloaded().Subscribe([] { Ui::LeaveScene(); });
 }
 
 Runtime::~Runtime() {

@@ -25,6 +25,8 @@ void Ui::PlaySound(const Asset<AudioClip>& clip) {
 
 void Ui::RoutePointers() { m_Router->Route(); }
 
+void Ui::LeaveScene() { Self().m_Atlas->LeaveScene(); }
+
 void Ui::Settle() {
     m_Rects.ForEach([](Rect& rect) { rect.FollowAnchor(); });
     m_Atlas->Tidy(Canvas::ScaleFactor());

@@ -38,6 +38,8 @@ public:
     void RoutePointers();
     /// Moves every Rect along with its anchor, once the frame's updates are done.
     void Settle();
+    /// As a scene goes: what the scenes so far packed into the atlas is let go.
+    static void LeaveScene();
 
     // For the interface's own classes
 

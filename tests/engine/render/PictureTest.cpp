@@ -351,7 +351,7 @@ TEST_F(Picture, APatchedTextureShowsWhatWasWrittenAndKeepsNoneOfItOnceTheCardHas
     EXPECT_TRUE(page->HasLostPatches()) << "the next window has nothing of it";
 }
 
-TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedAndStartsAfreshInTheNextWindow) {
+TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedNorOneThatOnlyAnEarlierSceneFilledAndStartsAfreshInTheNextWindow) {
     Atlas atlas;
     atlas.Tidy(1);
     // Three 600-pixel sprites go on a shelf, and three shelves fill most of a page.
@@ -365,6 +365,10 @@ TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedAndStartsAfreshInTheNextWindow) {
     for (const auto& [texture, clamp] : RenderWorld::TexturesToSend())
         EXPECT_NE(texture.lock()->Name(), "Atlas") << "no page is made, nor sent, before it is needed";
     EXPECT_NE(atlas.SpritePatch(sprite, 0.5f, false).texture, first) << "the tenth needs another";
+    atlas.LeaveScene();
+    EXPECT_EQ(atlas.PatchCount(), 0u) << "the next scene packs anew what it shows";
+    EXPECT_EQ(first->HeldPixels(), 0u) << "nor are the pixels that no card saw kept, as without a window";
+    EXPECT_EQ(atlas.SpritePatch(sprite, 0.5f, false).texture, first) << "into the page that was kept";
 
     const Atlas::Patch patch = atlas.SpritePatch(sprite, 1, false);
     Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {

@@ -133,6 +133,13 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& patch) {
     m_Changes.Add({corner, end});
 }
 
+void Texture::ForgetPatches() {
+    if (m_Source != Source::Patches)
+        return;
+    m_Patches.clear();
+    m_Changes.Clear();
+}
+
 Bitmap Texture::Decode(float density) const {
     std::optional<Bitmap> bitmap;
     switch (m_Source) {

@@ -33,6 +33,8 @@ public:
 
     /// Copies `patch` into a texture that was made from pixels, with its top left at `corner`.
     void Write(glm::ivec2 corner, const Bitmap& patch);
+    /// Lets a patched texture's patches that no card has yet go, as none of them is to be drawn any more.
+    void ForgetPatches();
 
     /// The picture, an SVG at `density` times its size. A damaged file is a Failure.
     Bitmap Decode(float density = 1) const;

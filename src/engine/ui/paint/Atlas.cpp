@@ -79,13 +79,24 @@ void Atlas::Tidy(float screenScale) {
     const bool crowded = static_cast<float>(m_Pages.size()) > PagesKept * std::max(screenScale, 1.0f);
     // A window that closed took with it the only copy of what was packed.
     const bool lost = std::ranges::any_of(m_Pages, [](const auto& page) { return page->HasLostPatches(); });
-    if (std::exchange(m_ScreenScale, screenScale) == screenScale && !crowded && !lost)
-        return;
+    if (std::exchange(m_ScreenScale, screenScale) != screenScale || crowded || lost)
+        StartAfresh(lost ? 0 : 1);
+}
+
+void Atlas::StartAfresh(std::size_t pagesKept) {
     m_Patches.clear();
     m_Sprites.clear();
     m_Shelves.clear();
     // The card's memory for a page is slow to get, and a window that is being resized comes here every frame.
-    m_Pages.resize(lost ? 0 : std::min<std::size_t>(m_Pages.size(), 1));
+    m_Pages.resize(std::min(m_Pages.size(), pagesKept));
+    // Unseen by a card, as without a window, what was written would pile up.
+    for (const std::shared_ptr<Texture>& page : m_Pages)
+        page->ForgetPatches();
+}
+
+void Atlas::LeaveScene() {
+    if (!m_Shelves.empty())
+        StartAfresh(1);
 }
 
 Atlas::Patch Atlas::Pack(const Bitmap& picture) {

@@ -43,6 +43,9 @@ public:
     /// Starts afresh when the screen's scale has changed, too much has piled up, or the window that held its pages
     /// has closed. Call it between pictures.
     void Tidy(float screenScale);
+    /// Starts afresh on the first page: the next scene packs what it shows as it loads, and needs no page for what
+    /// only the scenes before it showed. Call it before a scene loads.
+    void LeaveScene();
 
 private:
     struct Key {
@@ -65,6 +68,8 @@ private:
         int height;
     };
 
+    /// Forgets every sprite and letter, and keeps at most so many pages to pack into anew.
+    void StartAfresh(std::size_t pagesKept);
     Patch Pack(const Bitmap& picture);
     Shelf& ShelfFor(glm::ivec2 size);
 
