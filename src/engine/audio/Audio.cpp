@@ -79,6 +79,11 @@ int Audio::CountPlays(std::string_view clipName) {
     return static_cast<int>(std::ranges::count_if(Self().m_Plays, matches));
 }
 
+void Audio::FinishDecoding() {
+    if (Mixer* device = Device())
+        device->FinishDecoding();
+}
+
 void Audio::EndFrame() {
     if (Mixer* device = Device())
         device->StartWaiting();

@@ -39,6 +39,10 @@ public:
     /// How many of them were of the clip with this name, such as "SND_GetCoin".
     static int CountPlays(std::string_view clipName);
 
+    /// Waits until every clip that a sound waits for is decoded, and starts those sounds. Otherwise a clip heard for
+    /// the first time is decoded in the background, and its sound starts at the end of the frame that finds it done.
+    static void FinishDecoding();
+
     void EndFrame();
 
 private:

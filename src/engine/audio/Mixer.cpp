@@ -135,6 +135,13 @@ void Mixer::StartWaiting() {
     }
 }
 
+void Mixer::FinishDecoding() {
+    for (const Channel& channel : m_Channels)
+        if (channel.waiting)
+            channel.samples.wait();
+    StartWaiting();
+}
+
 void Mixer::SetLevel(VoiceId id, VoiceLevel level) {
     if (id == m_StreamId)
         Mix_VolumeMusic(DeviceVolume(level.volume));

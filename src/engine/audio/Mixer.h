@@ -22,6 +22,8 @@ public:
     void SetPaused(bool paused);
     /// Starts the voices whose clips have been decoded since the last call.
     void StartWaiting();
+    /// Waits until the clips of all the waiting voices are decoded, and starts them.
+    void FinishDecoding();
 
 private:
     static constexpr int ChannelCount = 32;

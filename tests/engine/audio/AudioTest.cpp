@@ -154,10 +154,13 @@ protected:
         m_Options.soundDevice = true;
     }
 
-    /// Lets the device play on for half a second of sound, and gives the peaks on the left and on the right.
+    /// Lets the device play on for half a second of sound, and gives the peaks on the left and on the right. The
+    /// sounds that were started play in it however long their clips take to decode: the device does not wait for
+    /// them, and on a slow or busy machine it writes many half seconds before they are ready.
     Vec2 Listen() {
         constexpr std::size_t HalfSecond = 44100 / 2 * sizeof(Vec2);
         Step();
+        Audio::FinishDecoding();
         const std::size_t start = std::filesystem::file_size(m_Recording) / sizeof(Vec2) * sizeof(Vec2);
         while (std::filesystem::file_size(m_Recording) < start + HalfSecond) {
             Step();
