@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <ctime>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+/// The processor time that this thread has taken, which other programs on a busy machine do not lengthen.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
     EXPECT_EQ(ParseJson(Nested(DeepestJson)).dump(), Nested(DeepestJson));
@@ -53,15 +60,15 @@ TEST(ParseJson, ManyMembersTakeNoLongerThanTheirText) {
     for (int member = 0; member < Members; ++member)
         text += fmt::format(R"({}"{}": {})", member ? "," : "", member, member);
     text += R"(, "7": "again"})";
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     const Json object = ParseJson(text);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double took = ThreadSeconds() - start;
     EXPECT_EQ(object.size(), Members);
     EXPECT_EQ(object.begin().value(), 0);
     EXPECT_EQ(object["7"], "again");
     EXPECT_EQ(object.get_ref<const Json::object_t&>().back().second, Members - 1);
     // The square of their number would take a minute.
-    EXPECT_LT(took.count(), 2.0);
+    EXPECT_LT(took, 2.0);
 }
 
 TEST(ParseJson, SaysWhereTheSyntaxIsWrong) {
