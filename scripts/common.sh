@@ -49,11 +49,11 @@ install_packages() {
     install_missing "${packages[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]. JOBS sets how many compilers run at once (all the cores by default).
 build() {
     local preset=$1
     shift
     say "Building ($preset)"
     [[ -e build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build --preset "$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
