@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The benchmark reports its worst frame and its late frames, the pacing of its pictures apart from the frame's work,
-# and the same peak memory as the system counts for the whole process, to within half a MiB.
+# and the same peak memory as the system counts for the whole process, to within half a MiB. The arguments run the
+# playtest program: its path, after an emulator and the emulator's options where the program is built for another
+# machine.
 set -euo pipefail
-playtest=$1
+playtest=("$@")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -17,7 +19,7 @@ figure() { grep -o "\"$1\":[0-9.]*" <<<"$report" | cut -d: -f2; }
 for mode in --draw --no-draw; do
     flags=(--monsters 10)
     [[ $mode == --no-draw ]] && flags+=(--no-draw)
-    /usr/bin/time -f '%M' -o "$out/peak_kib" "$playtest" bench "${flags[@]}" >"$out/report" 2>"$out/log"
+    /usr/bin/time -f '%M' -o "$out/peak_kib" "${playtest[@]}" bench "${flags[@]}" >"$out/report" 2>"$out/log"
     report=$(tail -n 1 "$out/report")
     echo "$mode: $report"
     keys=(frame_ms_p99 frame_ms_max frames_over_25ms frame_cpu_ms peak_rss_mib)
