@@ -27,8 +27,6 @@ namespace {
 
 constexpr int Stage = 1;
 constexpr int Level = 10;
-constexpr int WarmUpFrames = 180;
-constexpr int MeasuredFrames = 1800;
 /// A frame that takes longer shows as a hitch, even at 30 frames a second.
 constexpr double LateFrameMs = 25;
 /// Two strikers for each shooter and charger.
@@ -156,7 +154,7 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
     double processorAtStart = 0;
     paced = window != nullptr;
     std::optional<Clock::time_point> lastShown;
-    for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame) {
+    for (int frame = -options.frames / 10; frame < options.frames; ++frame) {
         if (frame == 0)
             processorAtStart = ProcessorMilliseconds();
         if (paced)
@@ -182,7 +180,7 @@ void RunBench(Player& player, const BenchOptions& options, Report& report) {
         drawCalls.Add(stats.drawCalls);
     }
 
-    const double processorPerFrame = (ProcessorMilliseconds() - processorAtStart) / MeasuredFrames;
+    const double processorPerFrame = (ProcessorMilliseconds() - processorAtStart) / options.frames;
     report.Set("sim_ms_p50", simulation.Percentile(50));
     report.Set("sim_ms_p99", simulation.Percentile(99));
     report.Set("frame_ms_p50", frames.Percentile(50));

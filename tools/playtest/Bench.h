@@ -10,6 +10,8 @@ struct BenchOptions {
     int monsters = 30;
     bool noDraw = false;
     bool town = false;
+    /// Measured after a tenth as many that are not.
+    int frames = 1800;
 };
 
 void RunBench(Player& player, const BenchOptions& options, Report& report);

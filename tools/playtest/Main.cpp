@@ -63,6 +63,8 @@ public:
         bench.add_option("--monsters", m_Bench.monsters, "How many fight at once (30)")->check(CLI::Range(1, 2000));
         bench.add_flag("--no-draw", m_Bench.noDraw, "Leave the picture out");
         bench.add_flag("--town", m_Bench.town, "Measure the town instead, with the hero that the save holds");
+        bench.add_option("--frames", m_Bench.frames, "How many are measured, after a tenth as many (1800)")
+            ->check(CLI::Range(1, 1'000'000));
     }
 
     /// The bench reports the process's peak memory.
