@@ -16,12 +16,13 @@ fail() {
 figure() { grep -o "\"$1\":[0-9.]*" <<<"$report" | cut -d: -f2; }
 
 # Without the picture the process is a quarter the size, and the system's count used to run 1.7 MiB ahead.
-# Under an emulator a drawn frame takes a second or more, and a few dozen frames are enough for what this checks.
-frames=()
-(($# > 1)) && frames=(--frames 60)
+# Under an emulator a picture of 1280x720 takes seconds to draw, also those of the start-up, and so smaller pictures
+# and a few frames show what is checked here.
+emulated=()
+(($# > 1)) && emulated=(--size 640x360 --frames 10)
 
 for mode in --draw --no-draw; do
-    flags=(--monsters 10 "${frames[@]}")
+    flags=(--monsters 10 "${emulated[@]}")
     [[ $mode == --no-draw ]] && flags+=(--no-draw)
     /usr/bin/time -f '%M' -o "$out/peak_kib" "${playtest[@]}" bench "${flags[@]}" >"$out/report" 2>"$out/log"
     report=$(tail -n 1 "$out/report")
