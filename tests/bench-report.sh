@@ -19,7 +19,7 @@ figure() { grep -o "\"$1\":[0-9.]*" <<<"$report" | cut -d: -f2; }
 # Under an emulator a picture of 1280x720 takes seconds to draw, also those of the start-up, and so smaller pictures
 # and a few frames show what is checked here.
 emulated=()
-(($# > 1)) && emulated=(--size 640x360 --frames 10)
+(($# > 1)) && emulated=(--size 640x480 --frames 10)
 
 for mode in --draw --no-draw; do
     flags=(--monsters 10 "${emulated[@]}")
