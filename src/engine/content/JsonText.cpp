@@ -12,6 +12,18 @@
 namespace Engine {
 namespace {
 
+/// The library quotes all that it read of the token it failed on, which for a string cut short is the rest of the file:
+/// only its end is kept, as that is where the text broke off.
+std::string Shortened(std::string_view reason) {
+    constexpr std::string_view Quote = "last read: '";
+    constexpr std::size_t Kept = 40;
+    const std::size_t start = reason.find(Quote);
+    if (start == std::string_view::npos || reason.size() - start - Quote.size() <= Kept + 1)
+        return std::string(reason);
+    const std::string_view token = reason.substr(start + Quote.size());
+    return fmt::format("{}...{}", reason.substr(0, start + Quote.size()), token.substr(token.size() - Kept - 1));
+}
+
 /// An object with more members than this finds a repeated key through an index instead of by looking at each.
 constexpr std::size_t FewMembers = 32;
 
@@ -41,7 +53,7 @@ public:
     bool parse_error(std::size_t, const std::string&, const Exception& error) {
         // The library's own text starts with an identifier in brackets that tells a reader nothing.
         const std::string_view reason = error.what();
-        throw Failure(std::string(Trimmed(reason.substr(reason.find(']') + 1))));
+        throw Failure(Shortened(Trimmed(reason.substr(reason.find(']') + 1))));
     }
 
 private:

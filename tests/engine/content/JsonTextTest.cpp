@@ -38,6 +38,25 @@ TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
         }
 }
 
+TEST(ParseJson, ATextCutShortInALongStringIsNamedByItsEndAlone) {
+    const std::string cut = R"({"SavesData":")" + std::string(30'000, 'x') + "yz";
+    try {
+        ParseJson(cut);
+        ADD_FAILURE() << "a cut text was read";
+    } catch (const Failure& failure) {
+        const std::string reason = failure.what();
+        EXPECT_LT(reason.size(), 300u) << reason.substr(0, 300);
+        EXPECT_THAT(reason, testing::HasSubstr("missing closing quote"));
+        EXPECT_THAT(reason, testing::HasSubstr("xxyz'")) << "where the text broke off";
+    }
+    try {
+        ParseJson(R"({"a": tru})");
+        ADD_FAILURE() << "a wrong word was read";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr(R"(last read: '"a": tru}')")) << "a short token is quoted whole";
+    }
+}
+
 TEST(ParseJson, ReadsTheShippedContentAsTheLibraryDoes) {
     int files = 0;
     for (const fs::path& folder : ShippedContent())
