@@ -23,4 +23,8 @@ Value ParseJson(std::string_view text);
 template <>
 Json ParseJson(std::string_view text);
 
+/// How deep the objects and lists of the text nest, found without reading their values: the same depth that ParseJson
+/// finds in a sound text, and in the sound beginning of any other.
+int JsonNesting(std::string_view text);
+
 } // namespace Engine

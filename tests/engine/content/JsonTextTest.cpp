@@ -38,6 +38,26 @@ TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
         }
 }
 
+/// The depth that ParseJson finds in a text of at most DeepestJson levels: wrapped in as many lists as it leaves to
+/// the limit, and no more, the text is read.
+int ParsedNesting(const std::string& text) {
+    for (int depth = 0;; ++depth)
+        try {
+            ParseJson(std::string(DeepestJson - depth, '[') + text + std::string(DeepestJson - depth, ']'));
+            return depth;
+        } catch (const Failure&) {
+        }
+}
+
+TEST(JsonNesting, CountsTheDepthThatTheParserFindsWhateverTheStringsHold) {
+    for (const std::string& text : {std::string("1"), std::string("[]"), std::string(R"({"a":[{"b":{}}],"c":[[]]})"),
+                                    std::string(R"(["[[[{{", "]]", "}"])"), std::string(R"({"\"[": ["\\", "["]})"),
+                                    std::string(R"(["\\\"[[", [[]]])"), Nested(40)})
+        EXPECT_EQ(JsonNesting(text), ParsedNesting(text)) << text;
+    EXPECT_EQ(JsonNesting(Nested(1'000'000)), 1'000'000);
+    EXPECT_EQ(JsonNesting(R"([["a", [)"), 3) << "a text cut short counts as far as it goes";
+}
+
 TEST(ParseJson, ATextCutShortInALongStringIsNamedByItsEndAlone) {
     const std::string cut = R"({"SavesData":")" + std::string(30'000, 'x') + "yz";
     try {

@@ -97,12 +97,10 @@ std::string_view JsonPart(std::string_view bytes) {
 std::optional<std::string> Parse(const ResourceFile& file, tinygltf::Model& model) {
     const std::string bytes = file.ReadAll();
     const auto size = static_cast<unsigned>(bytes.size());
-    // The parser's own reading of JSON recurses as deep as the text nests.
-    try {
-        ParseJson(JsonPart(bytes));
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
+    // The parser's own reading of JSON recurses as deep as the text nests. Counting the brackets is enough to know
+    // that depth, and takes a small part of the time that reading the values once more would.
+    if (JsonNesting(JsonPart(bytes)) > DeepestJson)
+        return fmt::format("it is nested more than {} levels deep", DeepestJson);
     const std::string folder = fs::absolute(file.file).parent_path().string();
     fs::path contentFolder = ContentFolderOf(file);
 
