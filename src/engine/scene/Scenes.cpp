@@ -35,6 +35,10 @@ void Scenes::Open(const Request& request) {
     const Asset<Template> scene = Resources::Require<Template>("Scenes/" + request.name);
     if (request.mode == Mode::Single) {
         Unload(true);
+        // The old scene's nodes and what only they used are freed before the new scene is made, not after: the
+        // two together would raise the peak of the memory that the process holds, which it keeps for good.
+        m_Discarded.clear();
+        Resources::ReleaseUnused();
         m_Unloaded.Raise();
         m_Current = request.name;
     }

@@ -1,3 +1,4 @@
+#include "engine/content/Document.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "support/EngineTest.h"
@@ -29,10 +30,19 @@ struct Witness : Component {
     std::function<void()> action;
 };
 
+/// Holds what its scene alone uses, and tells when it is freed.
+struct Holder : Component {
+    static void Describe(Type<Holder>& type) { type.Field("notes", &Holder::notes); }
+    ~Holder() override { heard.emplace_back("holder freed"); }
+
+    Asset<Document> notes;
+};
+
 struct Nodes : EngineTest {
     Nodes() {
         heard.clear();
         Register<Witness>("Witness");
+        Register<Holder>("Holder");
         WriteContent("Scenes/A.json", R"({"children": [{"name": "a", "components": {"Witness": {}}}]})");
         WriteContent("Scenes/B.json", R"({"children": [{"name": "b", "components": {"Witness": {}}}]})");
     }
@@ -123,6 +133,22 @@ TEST_F(Nodes, SceneChangesBetweenFramesOnceAndSparesLastingNodes) {
     Step();
     EXPECT_TRUE(Node::Find("a") && Node::Find("b"));
     EXPECT_EQ(Scenes::Current(), "B");
+}
+
+TEST_F(Nodes, ASceneChangeFreesTheOldSceneAndWhatOnlyItUsedBeforeTheNewOneIsMade) {
+    WriteContent("Notes.data.json", "{}");
+    WriteContent("Scenes/C.json", R"({"children": [{"name": "c", "components": {"Holder": {"notes": "Notes"}}}]})");
+    Restart();
+    Scenes::Load("C");
+    Step();
+    const std::weak_ptr<const Document> notes = Resources::Load<Document>("Notes");
+    bool notesHeldAtTheChange = true;
+    Scenes::Unloaded().Subscribe([&] { notesHeldAtTheChange = !notes.expired(); });
+    heard.clear();
+    Scenes::Load("B");
+    Step();
+    EXPECT_THAT(heard, ElementsAre("holder freed", "b create", "b enable", "b start", "b update", "b late"));
+    EXPECT_FALSE(notesHeldAtTheChange);
 }
 
 TEST_F(Nodes, ListenersMayLeaveAndJoinWhileAnEventIsRaised) {
