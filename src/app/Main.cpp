@@ -8,11 +8,11 @@
 #include "engine/platform/FailureBox.h"
 #include "engine/platform/Window.h"
 #include "engine/runtime/FrameClock.h"
+#include "engine/runtime/ProcessSetup.h"
 #include "engine/storage/DataDirectory.h"
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <random>
 
 namespace {
@@ -60,9 +60,7 @@ void Play(Quoril::LaunchOptions options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A peer that hangs up, or a file that may not grow, is an error to handle and no reason to die.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    Engine::SetUpProcess();
     try {
         CLI::App parser("Quoril, a 3D action role-playing game.", "quoril");
         Quoril::LaunchOptions options;

@@ -5,6 +5,7 @@
 #include "core/profile/PlayerDataManager.h"
 #include "core/profile/SavesCheck.h"
 #include "engine/base/Failure.h"
+#include "engine/runtime/ProcessSetup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataDirectory.h"
 #include "playtest/Bench.h"
@@ -22,7 +23,6 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -190,9 +190,7 @@ int RunCountingPeakMemory(Commands& commands) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the game does: a peer that hangs up, or a file that may not grow, is an error to handle and no reason to die.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    Engine::SetUpProcess();
     try {
         CLI::App parser("Plays Quoril without a person, on a simulated clock.", "quoril-playtest");
         Commands commands(parser);

@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatch.h"
 
+#include "engine/base/InOrder.h"
 #include "engine/model/ModelFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
@@ -106,14 +107,15 @@ void StaticBatch::Refresh() {
     if (m_GatheredAt != GetNode().Revision()) {
         Gather();
         // Now, as the scene loads, rather than where each chunk first comes into view: a camera's cut to a boss's
-        // arena merged 31 of them in one picture, for 3 ms.
-        for (Chunk& chunk : m_Chunks)
-            Merge(chunk);
+        // arena merged 31 of them in one picture, for 3 ms. The chunks are merged on several cores at once.
+        MakeInOrder<std::unique_ptr<Mesh>>(
+            m_Chunks.size(), [this](std::size_t index) { return Merged(m_Chunks[index]); },
+            [this](std::size_t index, std::unique_ptr<Mesh> mesh) { m_Chunks[index].mesh = std::move(mesh); });
     }
     // What the graphics card holds need not be kept twice; a window that closes takes it along, and it is merged again.
     for (Chunk& chunk : m_Chunks)
         if (chunk.mesh && chunk.mesh->IsLost())
-            Merge(chunk);
+            chunk.mesh = Merged(chunk);
         else if (chunk.mesh)
             chunk.mesh->LetGoOnceSent();
     for (Watched& watched : m_Watched) {
@@ -209,13 +211,26 @@ StaticBatch::Chunk& StaticBatch::ChunkAt(Vec3 point, const Asset<Material>& mate
     return m_Chunks.emplace_back(Chunk{square, material});
 }
 
-void StaticBatch::Merge(Chunk& chunk) const {
-    chunk.mesh = std::make_unique<Mesh>();
-    for (const auto& [index, triangles] : chunk.pieces)
-        if (const Member& member = m_Members[index]; member.shown)
-            chunk.mesh->Append(*member.mesh, triangles.empty() ? member.mesh->IndicesOf(member.part) : triangles,
-                               member.world);
-    chunk.mesh->Changed();
+std::unique_ptr<Mesh> StaticBatch::Merged(const Chunk& chunk) const {
+    const auto shownTriangles = [&](const Chunk::Piece& piece) -> std::span<const std::uint32_t> {
+        const Member& member = m_Members[piece.member];
+        if (!member.shown)
+            return {};
+        return piece.triangles.empty() ? member.mesh->IndicesOf(member.part) : piece.triangles;
+    };
+    // Made to measure: grown as it filled, a stage's merged meshes held half as much again as they needed.
+    auto merged = std::make_unique<Mesh>();
+    std::size_t vertices = 0, indices = 0;
+    for (const Chunk::Piece& piece : chunk.pieces) {
+        vertices += Mesh::CornerCount(shownTriangles(piece));
+        indices += shownTriangles(piece).size();
+    }
+    merged->vertices.reserve(vertices);
+    merged->indices.reserve(indices);
+    for (const Chunk::Piece& piece : chunk.pieces)
+        merged->Append(*m_Members[piece.member].mesh, shownTriangles(piece), m_Members[piece.member].world);
+    merged->Changed();
+    return merged;
 }
 
 std::size_t StaticBatch::ChunksToMerge() const {
@@ -225,7 +240,7 @@ std::size_t StaticBatch::ChunksToMerge() const {
 std::size_t StaticBatch::KeptVertices() const {
     std::size_t kept = 0;
     for (const Chunk& chunk : m_Chunks)
-        kept += chunk.mesh ? chunk.mesh->vertices.size() : 0;
+        kept += chunk.mesh ? chunk.mesh->vertices.capacity() : 0;
     return kept;
 }
 
@@ -234,7 +249,7 @@ void StaticBatch::Submit(DrawList& list) {
         if (!list.Sees(chunk.bounds))
             continue;
         if (!chunk.mesh)
-            Merge(chunk);
+            chunk.mesh = Merged(chunk);
         list.AddScenery(*chunk.material, Tint(), *chunk.mesh, m_Generation);
     }
 }

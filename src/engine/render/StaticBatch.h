@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Mesh;
+
 /// Nothing is merged until it is first seen. The merged renderers still work as ever: one that is hidden vanishes, and
 /// one that is moved, tinted or given another material leaves the batch for good.
 class StaticBatch : public Renderer {
@@ -19,7 +21,7 @@ public:
     void Submit(DrawList& list) override;
     /// The chunks whose merged mesh waits for their next showing: those that a renderer changed since.
     std::size_t ChunksToMerge() const;
-    /// How many merged vertices it keeps in memory, apart from the graphics card's copy.
+    /// For how many merged vertices it keeps room in memory, apart from the graphics card's copy.
     std::size_t KeptVertices() const;
 
     void OnEnable() override;
@@ -37,7 +39,8 @@ private:
     void GatherRenderers();
     void Enlist(std::size_t index);
     Chunk& ChunkAt(Vec3 point, const Asset<Material>& material);
-    void Merge(Chunk& chunk) const;
+    /// Touches nothing but what it makes, and so may run on any thread.
+    std::unique_ptr<Mesh> Merged(const Chunk& chunk) const;
     void Release();
     /// Its chunks will be merged anew, so the pictures that showed them are stale.
     void Touched() { m_Generation = ++s_Generations; }

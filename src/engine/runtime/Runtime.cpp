@@ -91,8 +91,10 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
     services.scheduler.LateUpdate(delta);
     services.ui.Settle();
 
-    if (draw)
+    if (draw) {
+        services.ui.PrepareToPaint();
         draw();
+    }
 
     services.scheduler.EndFrame();
     services.audio.EndFrame();

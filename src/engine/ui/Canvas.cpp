@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/paint/Atlas.h"
 #include "engine/ui/paint/Painter.h"
 
 namespace Engine {
@@ -34,7 +35,9 @@ Vec2 Canvas::WorldToScreen(Vec3 worldPoint) { return Vec2(worldPoint) * ScaleFac
 
 void Canvas::Rehearse(Node& part) {
     OverlayPainter overlay;
-    Painter painter(overlay, Ui::GetAtlas());
+    Atlas& atlas = Ui::GetAtlas();
+    Painter painter(overlay, atlas);
+    atlas.Gather();
     const Inherited state{.tint = Color::White()};
     part.ForEachBelow(
         [&](Node& node) {
@@ -43,6 +46,7 @@ void Canvas::Rehearse(Node& part) {
                     static_cast<const Graphic&>(*component).Paint(painter);
         },
         Search::All);
+    atlas.PackGathered();
 }
 
 bool Canvas::IsLayer() const { return m_Order || !GetNode().Parent() || !GetNode().Parent()->GetAbove<Canvas>(); }

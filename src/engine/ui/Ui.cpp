@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "engine/render/overlay/OverlayPainter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
@@ -30,6 +31,15 @@ void Ui::LeaveScene() { Self().m_Atlas->LeaveScene(); }
 void Ui::Settle() {
     m_Rects.ForEach([](Rect& rect) { rect.FollowAnchor(); });
     m_Atlas->Tidy(Canvas::ScaleFactor());
+}
+
+void Ui::PrepareToPaint() {
+    if (!m_Atlas->TakeFresh())
+        return;
+    OverlayPainter unseen;
+    m_Atlas->Gather();
+    m_Canvases.ForEach([&unseen](Canvas& canvas) { canvas.Paint(unseen); });
+    m_Atlas->PackGathered();
 }
 
 } // namespace Engine

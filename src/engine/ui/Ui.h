@@ -38,6 +38,10 @@ public:
     void RoutePointers();
     /// Moves every Rect along with its anchor, once the frame's updates are done.
     void Settle();
+    /// Before a picture is drawn: when the atlas has started afresh, as it does when a scene loads, the whole interface
+    /// is painted once into nothing to learn which sprites the picture shows, and those are made at once on several
+    /// cores instead of one after another as the picture comes to them.
+    void PrepareToPaint();
     /// As a scene goes: what the scenes so far packed into the atlas is let go.
     static void LeaveScene();
 

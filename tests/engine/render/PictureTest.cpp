@@ -260,11 +260,13 @@ TEST_F(Picture, ABatchMergesEveryChunkAsItGathersAndLaterOnlyThoseThatChanged) {
 TEST_F(Picture, ABatchKeepsOnlyTheChunksThatTheCardHasYetToSeeAndMergesThemAgainForTheNextWindow) {
     Node& map = Spawn(R"({ "components": { "StaticBatch": {} } })");
     Quad({1, 1, 0}, R"("color": "#ff0000")", &map);
-    Quad({100, 0, 0}, "", &map);
+    for (const float x : {100.0f, 100.5f, 101.0f})
+        Quad({x, 0, 0}, "", &map);
     m_Window->Draw();
     m_Window->Draw();
     const StaticBatch& batch = *map.Get<StaticBatch>();
-    EXPECT_EQ(batch.KeptVertices(), 4u) << "the chunk in sight is on the card, the one out of sight not yet";
+    EXPECT_EQ(batch.KeptVertices(), 12u) << "the chunk in sight is on the card, the one out of sight not yet, and it "
+                                            "holds no room to spare";
     EXPECT_THAT(At(1, 1), Shows(Red));
 
     m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
@@ -354,17 +356,17 @@ TEST_F(Picture, APatchedTextureShowsWhatWasWrittenAndKeepsNoneOfItOnceTheCardHas
 TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedNorOneThatOnlyAnEarlierSceneFilledAndStartsAfreshInTheNextWindow) {
     Atlas atlas;
     atlas.Tidy(1);
-    // Three 600-pixel sprites go on a shelf, and three shelves fill most of a page.
+    // Three 600-pixel sprites go on a shelf, and two shelves fill most of a page.
     const auto picture = std::make_shared<Texture>("Big", Bitmap::Filled({600, 600}, Rgba::From(Red)));
     const auto sprite = std::make_shared<Sprite>(picture, Vec4(0));
     const Texture* first = nullptr;
-    for (int size = 600; size > 591; --size) {
+    for (int size = 600; size > 594; --size) {
         const Texture* page = atlas.SpritePatch(sprite, static_cast<float>(size) / 600, false).texture;
-        EXPECT_EQ(page, first ? first : (first = page)) << "nine sprites fill one page";
+        EXPECT_EQ(page, first ? first : (first = page)) << "six sprites fill one page";
     }
     for (const auto& [texture, clamp] : RenderWorld::TexturesToSend())
         EXPECT_NE(texture.lock()->Name(), "Atlas") << "no page is made, nor sent, before it is needed";
-    EXPECT_NE(atlas.SpritePatch(sprite, 0.5f, false).texture, first) << "the tenth needs another";
+    EXPECT_NE(atlas.SpritePatch(sprite, 0.9f, false).texture, first) << "the seventh needs another";
     atlas.LeaveScene();
     EXPECT_EQ(atlas.PatchCount(), 0u) << "the next scene packs anew what it shows";
     EXPECT_EQ(first->HeldPixels(), 0u) << "nor are the pixels that no card saw kept, as without a window";
@@ -378,6 +380,33 @@ TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedNorOneThatOnlyAnEarlierSceneFilled
     m_Window.emplace(WindowOptions{.size{80, 80}, .offscreen = true});
     atlas.Tidy(1);
     EXPECT_EQ(atlas.PatchCount(), 0u) << "what it had packed went with the window";
+}
+
+TEST_F(Picture, AGatheringAtlasMakesWhatItNotedAllAtOnceEachInItsPlace) {
+    Atlas atlas;
+    atlas.Tidy(1);
+    std::vector<std::pair<Asset<Sprite>, Color>> sprites;
+    for (int i = 0; i < 24; ++i) {
+        const Color color = std::array{Red, Green, Blue}[i % 3];
+        const int side = 4 + (i * 7) % 40;
+        const auto picture = std::make_shared<Texture>("Plain", Bitmap::Filled({side, side}, Rgba::From(color)));
+        sprites.emplace_back(std::make_shared<Sprite>(picture, Vec4(0)), color);
+    }
+    atlas.Gather();
+    for (const auto& [sprite, color] : sprites)
+        EXPECT_EQ(atlas.SpritePatch(sprite, 1, false).texture->Name(), "Plain") << "it stands in for itself meanwhile";
+    EXPECT_EQ(atlas.PatchCount(), 0u);
+    atlas.PackGathered();
+    EXPECT_EQ(atlas.PatchCount(), sprites.size());
+    Atlas::Patch patch;
+    Spawn("{}").Add<Sketch>().paint = [&](OverlayPainter& painter) {
+        painter.Quad(patch.texture, {{0, 0}, {80, 80}}, Color::White(), patch.uv);
+    };
+    for (const auto& [sprite, color] : sprites) {
+        patch = atlas.SpritePatch(sprite, 1, false);
+        EXPECT_EQ(patch.texture->Name(), "Atlas");
+        EXPECT_THAT(At(0, 0), Shows(color)) << "the patch holds its own sprite's picture";
+    }
 }
 
 TEST_F(Picture, TheTextureOfARendererOnceSwitchedOnIsSentByTheNextPictureThoughNothingShowsIt) {
@@ -492,6 +521,12 @@ TEST_F(Textures, KnowTheirSizeUndecodedAndNameADamagedFile) {
     EXPECT_EQ(Resources::Require<Texture>("Cut")->Size(), glm::ivec2(258, 3));
     EXPECT_THAT(FailureOf([] { Resources::Require<Texture>("Cut")->Decode(); }), HasSubstr("Cut.png"));
     EXPECT_THAT(FailureOf([] { Resources::Load<Texture>("Garbled"); }), HasSubstr("Garbled.png"));
+
+    Atlas atlas;
+    atlas.Gather();
+    for (const char* name : {"Boxed", "Cut"})
+        atlas.SpritePatch(std::make_shared<Sprite>(Resources::Require<Texture>(name), Vec4(0)), 1, false);
+    EXPECT_THAT(FailureOf([&] { atlas.PackGathered(); }), HasSubstr("Cut.png")) << "also among pictures made at once";
 }
 
 TEST_F(Textures, ADrawingWhoseSizeOrSlicesAreNoNumbersIsAFailureThatNamesIt) {

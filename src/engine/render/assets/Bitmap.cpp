@@ -1,6 +1,7 @@
 #include "engine/render/assets/Bitmap.h"
 
 #include "engine/base/Failure.h"
+#include "engine/base/InOrder.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -16,6 +17,12 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+/// The library keeps an error's text for each thread until the thread ends, which it knows of only for its own threads.
+void ForgetThreadErrors() {
+    if (IsHelperThread())
+        SDL_TLSCleanup();
 }
 
 std::optional<Bitmap> FromSurface(const Surface& loaded) {
@@ -42,12 +49,17 @@ Bitmap Bitmap::Filled(glm::ivec2 size, Rgba color) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const Stream stream = Open(bytes);
-    return FromSurface({stream ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface});
+    std::optional<Bitmap> bitmap = FromSurface({stream ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface});
+    ForgetThreadErrors();
+    return bitmap;
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view text, glm::ivec2 size) {
     const Stream stream = Open(text);
-    return FromSurface({stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr, SDL_FreeSurface});
+    std::optional<Bitmap> bitmap =
+        FromSurface({stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr, SDL_FreeSurface});
+    ForgetThreadErrors();
+    return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -66,6 +66,20 @@ void Mesh::Append(const Mesh& other, std::span<const std::uint32_t> triangles, c
             std::swap(indices[i], indices[i + 1]);
 }
 
+std::size_t Mesh::CornerCount(std::span<const std::uint32_t> triangles) {
+    if (triangles.empty())
+        return 0;
+    const auto [lowest, highest] = std::ranges::minmax(triangles);
+    std::vector<bool> named(highest - lowest + 1);
+    std::size_t count = 0;
+    for (const std::uint32_t index : triangles)
+        if (!named[index - lowest]) {
+            named[index - lowest] = true;
+            ++count;
+        }
+    return count;
+}
+
 void Codec<Asset<Mesh>>::Read(const Reader& reader, Asset<Mesh>& mesh) {
     if (reader.IsNull())
         mesh = nullptr;

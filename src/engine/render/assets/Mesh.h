@@ -42,6 +42,8 @@ public:
     void RecalculateNormals();
     /// Adds triangles of another mesh, moved by `matrix`, to the vertices and indices.
     void Append(const Mesh& other, std::span<const std::uint32_t> triangles, const Mat4& matrix);
+    /// How many vertices Append adds for these triangles: each corner that they name, once.
+    static std::size_t CornerCount(std::span<const std::uint32_t> triangles);
 
     /// Lets the vertices and indices go if the present context's graphics card holds them, keeping the bounds and
     /// parts, and tells whether it did. Such a mesh can be drawn in that context alone.

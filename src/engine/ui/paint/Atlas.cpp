@@ -1,5 +1,6 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include "engine/base/InOrder.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/paint/Pictures.h"
@@ -7,18 +8,20 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize = 2048;
+/// Three quarters as high as wide: a battle's whole interface fits on one, and the graphics card takes the memory for
+/// all of a page at once, filled or not.
+constexpr glm::ivec2 PageSize{2048, 1536};
 /// A sprite that would be larger, such as a backdrop, keeps a texture of its own.
 constexpr float LargestPacked = 768;
 /// Pages in use, for each unit of the screen's scale, before the atlas starts afresh.
-constexpr float PagesKept = 3;
+constexpr float PagesKept = 4;
 constexpr int ShelfStep = 8;
 /// Outlines are told apart to this fraction of a pixel.
 constexpr float OutlineSteps = 4;
 
 /// It keeps no pixels of its own, only what was packed and not yet sent: a new page costs next to nothing until the
 /// card gives it memory, so none need be made ahead.
-std::shared_ptr<Texture> MakePage() { return Texture::Patched("Atlas", glm::ivec2(PageSize)); }
+std::shared_ptr<Texture> MakePage() { return Texture::Patched("Atlas", PageSize); }
 
 } // namespace
 
@@ -32,22 +35,46 @@ std::size_t Atlas::Hash::operator()(const Key& key) const {
 const Atlas::Patch& Atlas::SpritePatch(const Asset<Sprite>& sprite, float density, bool greyed) {
     const Vec2 size = glm::max(glm::round(sprite->Size() * density), 1.0f);
     const Key key{reinterpret_cast<std::uintptr_t>(sprite.get()), static_cast<std::uint32_t>(size.x), 0, greyed};
-    const auto [entry, isNew] = m_Patches.try_emplace(key);
-    Patch& patch = entry->second;
-    if (!isNew)
-        return patch;
-    m_Sprites.push_back(sprite);
-    patch = Patch::Whole(sprite->Picture());
-    if (std::max(size.x, size.y) > LargestPacked)
-        return patch;
+    if (const auto found = m_Patches.find(key); found != m_Patches.end())
+        return found->second;
+    if (std::max(size.x, size.y) > LargestPacked) {
+        m_Sprites.push_back(sprite);
+        return m_Patches[key] = Patch::Whole(sprite->Picture());
+    }
+    const Wanted wanted{key, sprite, size, greyed};
+    if (!m_Gathering)
+        return Place(wanted, PictureOf(wanted));
+    if (std::ranges::none_of(m_Gathered, [&key](const Wanted& noted) { return noted.key == key; }))
+        m_Gathered.push_back(wanted);
+    return m_StandIn = Patch::Whole(sprite->Picture());
+}
 
-    Bitmap picture = sprite->Picture().Decode(size.x / sprite->Size().x);
-    while (static_cast<float>(picture.size.x) >= 2 * size.x && picture.size.y > 1)
+void Atlas::Gather() { m_Gathering = true; }
+
+void Atlas::PackGathered() {
+    m_Gathering = false;
+    std::vector<Wanted> wanted = std::exchange(m_Gathered, {});
+    // The tallest first, so that each shelf fills with pictures of about its height.
+    std::ranges::stable_sort(wanted, std::greater(), [](const Wanted& picture) { return picture.size.y; });
+    MakeInOrder<Bitmap>(
+        wanted.size(), [&wanted](std::size_t index) { return PictureOf(wanted[index]); },
+        [&](std::size_t index, const Bitmap& picture) { Place(wanted[index], picture); });
+}
+
+Bitmap Atlas::PictureOf(const Wanted& wanted) {
+    const Sprite& sprite = *wanted.sprite;
+    Bitmap picture = sprite.Picture().Decode(wanted.size.x / sprite.Size().x);
+    while (static_cast<float>(picture.size.x) >= 2 * wanted.size.x && picture.size.y > 1)
         picture = Pictures::Halved(picture);
-    if (greyed)
+    if (wanted.greyed)
         Pictures::Grey(picture);
-    patch = Pack(picture);
-    const Vec4 slices = sprite->Slices() / Vec4(sprite->Size(), sprite->Size());
+    return picture;
+}
+
+const Atlas::Patch& Atlas::Place(const Wanted& wanted, const Bitmap& picture) {
+    m_Sprites.push_back(wanted.sprite);
+    Patch& patch = m_Patches[wanted.key] = Pack(picture);
+    const Vec4 slices = wanted.sprite->Slices() / Vec4(wanted.sprite->Size(), wanted.sprite->Size());
     patch.hollow = Pictures::IsClear(picture, {{slices[0], slices[3]}, {1 - slices[2], 1 - slices[1]}});
     return patch;
 }
@@ -84,6 +111,7 @@ void Atlas::Tidy(float screenScale) {
 }
 
 void Atlas::StartAfresh(std::size_t pagesKept) {
+    m_Fresh = true;
     m_Patches.clear();
     m_Sprites.clear();
     m_Shelves.clear();
@@ -103,7 +131,7 @@ Atlas::Patch Atlas::Pack(const Bitmap& picture) {
     const Bitmap framed = Pictures::Framed(picture);
     Shelf& shelf = ShelfFor(framed.size);
     shelf.page->Write(shelf.next, framed);
-    const Vec2 topLeft = Vec2(shelf.next + 1) / float(PageSize), size = Vec2(picture.size) / float(PageSize);
+    const Vec2 topLeft = Vec2(shelf.next + 1) / Vec2(PageSize), size = Vec2(picture.size) / Vec2(PageSize);
     shelf.next.x += framed.size.x;
     return {shelf.page, {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
 }
@@ -111,10 +139,10 @@ Atlas::Patch Atlas::Pack(const Bitmap& picture) {
 Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : m_Shelves)
-        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.next.x + size.x <= PageSize)
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.next.x + size.x <= PageSize.x)
             return shelf;
     int top = m_Shelves.empty() ? 0 : m_Shelves.back().next.y + m_Shelves.back().height;
-    if (m_Pages.empty() || top + height > PageSize) {
+    if (m_Pages.empty() || top + height > PageSize.y) {
         m_Pages.push_back(MakePage());
         top = 0;
     }

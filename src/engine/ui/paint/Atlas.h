@@ -34,6 +34,13 @@ public:
 
     /// `density` is pixels per unit of the sprite's own size.
     const Patch& SpritePatch(const Asset<Sprite>& sprite, float density, bool greyed);
+    /// Until PackGathered, a sprite that it lacks is only noted, and its patch is a stand-in: a painting made
+    /// meanwhile is for learning what a picture shows, and is thrown away.
+    void Gather();
+    /// Makes the sprites noted since Gather, decoding their pictures on several cores at once, and packs them.
+    void PackGathered();
+    /// It has started afresh since this was last asked, and so lacks all that the next picture shows.
+    bool TakeFresh() { return std::exchange(m_Fresh, false); }
     /// The letter, thickened all round by `outline` pixels.
     const Patch& LetterPatch(const Font& font, char32_t code, int pixelSize, float outline);
     const Patch& WhitePatch();
@@ -68,8 +75,19 @@ private:
         int height;
     };
 
+    /// A sprite that it is to make, at so many pixels.
+    struct Wanted {
+        Key key;
+        Asset<Sprite> sprite;
+        Vec2 size;
+        bool greyed;
+    };
+
     /// Forgets every sprite and letter, and keeps at most so many pages to pack into anew.
     void StartAfresh(std::size_t pagesKept);
+    /// The sprite's picture at the size wanted. It touches nothing of the atlas, and so may run on any thread.
+    static Bitmap PictureOf(const Wanted& wanted);
+    const Patch& Place(const Wanted& wanted, const Bitmap& picture);
     Patch Pack(const Bitmap& picture);
     Shelf& ShelfFor(glm::ivec2 size);
 
@@ -79,6 +97,10 @@ private:
     std::vector<std::shared_ptr<Texture>> m_Pages;
     std::vector<Shelf> m_Shelves;
     float m_ScreenScale = 0;
+    bool m_Fresh = true;
+    bool m_Gathering = false;
+    std::vector<Wanted> m_Gathered;
+    Patch m_StandIn;
 };
 
 } // namespace Engine
