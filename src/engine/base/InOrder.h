@@ -7,19 +7,26 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace Engine {
 
-/// The most helper threads that a run takes, whatever the cores.
-inline constexpr unsigned MostHelpers = 8;
+/// True on the helper threads, which MakeInOrder lends its work to.
+bool IsHelperThread();
 
-/// True on the threads that MakeInOrder starts, which end as soon as the run is over.
-inline bool& IsHelperThread() {
-    thread_local bool helper = false;
-    return helper;
-}
+/// Lends `help` to up to `wanted` of the helper threads, which the process keeps from the first run to its end: a run
+/// that started threads of its own left, under an emulator, what each had held behind as it ended. Its end waits until
+/// every helper that took `help` has returned from it.
+class HelperRun {
+public:
+    HelperRun(std::size_t wanted, std::function<void()> help);
+    ~HelperRun();
+    HelperRun(const HelperRun&) = delete;
+    HelperRun& operator=(const HelperRun&) = delete;
+
+    /// How many helpers there are: one fewer than the cores, and no more than 8.
+    static std::size_t MostHelpers();
+};
 
 /// Calls `make(i)` for each `i` below `count` on helper threads, and `take(i, result)` on this one in the order of `i`,
 /// each as soon as its result is ready. The helpers stay at most a few results ahead, so that few wait at a time. What
@@ -30,8 +37,7 @@ void MakeInOrder(std::size_t count, const std::function<Result(std::size_t)>& ma
                  const std::function<void(std::size_t, Result)>& take) {
     if (count == 0)
         return;
-    const std::size_t helpers =
-        std::min<std::size_t>({count, std::max(std::thread::hardware_concurrency(), 2u) - 1, MostHelpers});
+    const std::size_t helpers = std::min(count, HelperRun::MostHelpers());
     const std::size_t ahead = helpers * 2;
 
     struct Slot {
@@ -45,7 +51,6 @@ void MakeInOrder(std::size_t count, const std::function<Result(std::size_t)>& ma
     bool stopping = false;
 
     const auto help = [&] {
-        IsHelperThread() = true;
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [&] { return stopping || next >= count || next < taken + ahead; });
@@ -64,17 +69,15 @@ void MakeInOrder(std::size_t count, const std::function<Result(std::size_t)>& ma
             changed.notify_all();
         }
     };
-    std::vector<std::jthread> threads;
+    std::optional<HelperRun> run(std::in_place, helpers, help);
     const auto stop = [&] {
         {
             const std::lock_guard lock(mutex);
             stopping = true;
         }
         changed.notify_all();
-        threads.clear();
+        run.reset();
     };
-    for (std::size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(help);
 
     for (std::size_t index = 0; index < count; ++index) {
         Slot slot;
