@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/base/Failure.h"
+#include "engine/runtime/ProcessSetup.h"
 #include "engine/runtime/ShippedContent.h"
 
 #include <cmath>
@@ -9,6 +10,8 @@
 namespace fs = std::filesystem;
 
 EngineTest::EngineTest() {
+    // The process is set up as the game's, so that what a test measures of it holds for the game.
+    Engine::SetUpProcess();
     m_Options.contentFolders = Engine::ShippedContent();
     m_Options.contentFolders.insert(m_Options.contentFolders.begin(), m_Folder.Path() / "content");
     m_Options.dataDirectory = m_Folder.Path() / "data";
