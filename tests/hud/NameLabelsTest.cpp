@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Rect.h"
 #include "hud/HudTest.h"
+#include "hud/bars/EnemyHealthBar.h"
 
 namespace Quoril {
 namespace {
@@ -42,6 +44,37 @@ TEST_F(NameLabels, TheNamesOfHeroesSideBySideStayApartEachOverItsOwnHero) {
             EXPECT_NEAR(friends.Center().x, OnScreenX(friendHero), letters) << "a name moved that was in nobody's way";
         }
     }
+}
+
+TEST_F(NameLabels, ANameStandsClearAboveTheBarOfAMonsterJustBehindItsHero) {
+    Start();
+    BaseHero& friendHero = *PlayerHelper::SpawnFriendHero();
+    Play().Wait(2);
+    friendHero.PlaceAt(Hero().Position() + Vec3(4, 0, 0));
+    BaseMonster& goblin = *Call("Pack").front();
+    // Wounded, so that its bar shows, and where neither hero can finish it off.
+    goblin.SetStatusBase(BaseStatT::MHP, 1e9f);
+    SetHpShare(goblin, 0.5f);
+    struct Case {
+        std::string_view group;
+        const BaseHero* hero;
+    };
+    for (const Case& under : {Case{"Hero1", &Hero()}, Case{"Hero2", &friendHero}})
+        // From the bar just under the name's letters to just over them.
+        for (const float behind : {0.4f, 0.8f, 1.2f, 1.6f, 2.0f, 2.4f}) {
+            SCOPED_TRACE(testing::Message() << under.group << ", " << behind << " m behind");
+            goblin.PlaceAt(under.hero->Position() + Vec3(0, 0, behind));
+            Play().Step();
+            Play().Step();
+            const std::vector<EnemyHealthBar*> bars = Node::FindAll<EnemyHealthBar>();
+            ASSERT_EQ(bars.size(), 1u);
+            const Box2 bar = Engine::Rect::Of(*bars.front()->GetNode().FindChild("Bar")).ScreenBounds(),
+                       name = Name(under.group);
+            ASSERT_FALSE(bar.IsEmpty() || name.IsEmpty());
+            EXPECT_TRUE(name.Intersection(bar).IsEmpty()) << "the name lies on the monster's bar";
+            EXPECT_NEAR(name.Center().x, OnScreenX(*under.hero), name.Size().y) << "the name left its hero";
+            EXPECT_LT(name.min.y, bar.max.y + 2 * name.Size().y) << "the name rose further than the bar asks";
+        }
 }
 
 } // namespace

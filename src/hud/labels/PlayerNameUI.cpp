@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Text.h"
 #include "hud/UIHelper.h"
+#include "hud/bars/EnemyHealthBar.h"
+#include "hud/labels/ClearOfNumbers.h"
 
 #include <algorithm>
 
@@ -20,6 +22,8 @@ constexpr float Lift = 120;
 /// What is left between the names of two heroes who stand close together, in the height of their letters: enough that
 /// the two do not read as one name.
 constexpr float NamesApart = 1;
+/// What is left between a name and a monster's bar under it, in the height of its letters.
+constexpr float OverBars = 0.25f;
 
 Color NameColor(const BaseHero& hero) {
     if (PlayerHelper::IsMyHero(hero.GetNode()))
@@ -58,6 +62,35 @@ void KeepNamesApart(std::vector<Placed>& placed) {
             const Vec3 shift = Engine::Axis::Right * (overlap * 0.5f / scale);
             placed[left].group->SetPosition(placed[left].group->Position() - shift);
             placed[right].group->SetPosition(placed[right].group->Position() + shift);
+        }
+}
+
+bool IsMonstersBar(const ClearOfNumbers& widget) {
+    const Node* holder = widget.GetNode().Parent();
+    return holder && holder->Get<EnemyHealthBar>();
+}
+
+/// Lifts a name that lies on a monster's bar until it is clear above it; says whether it had to.
+bool LiftOffABar(const Placed& one) {
+    const Engine::Box2 name = one.name->InkBounds();
+    for (const ClearOfNumbers* widget : ClearOfNumbers::Shown()) {
+        if (!widget || !IsMonstersBar(*widget))
+            continue;
+        const Engine::Box2 bar = widget->ScreenBounds();
+        if (name.IsEmpty() || bar.IsEmpty() || name.Intersection(bar).IsEmpty())
+            continue;
+        const float rise = bar.max.y + OverBars * one.name->PixelSize() - name.min.y;
+        one.group->SetPosition(one.group->Position() + Engine::Axis::Up * (rise / Engine::Canvas::ScaleFactor()));
+        return true;
+    }
+    return false;
+}
+
+/// Lifts each name off the monsters' bars that it would cover, as when a monster stands just behind its hero. Each lift
+/// clears one bar more, so there are never more of them than bars.
+void KeepNamesOffBars(const std::vector<Placed>& placed) {
+    for (const Placed& one : placed)
+        for (std::size_t lift = 0; lift < ClearOfNumbers::Shown().size() && LiftOffABar(one); ++lift) {
         }
 }
 
@@ -101,7 +134,10 @@ void PlayerNameUI::OnLateUpdate(float) {
         if (Engine::Text* name = LabelOf(*m_PlayerNames[i], "NameLbl"))
             s_Placed.push_back({m_PlayerNames[i].Get(), name, onScreen.x});
     }
+    // Names are kept apart along the screen and lifted off bars upwards, so one more lift settles both.
+    KeepNamesOffBars(s_Placed);
     KeepNamesApart(s_Placed);
+    KeepNamesOffBars(s_Placed);
 }
 
 } // namespace Quoril
