@@ -1,7 +1,6 @@
 #include "engine/storage/BackgroundWriter.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/Files.h"
 
 #include <utility>
 
@@ -37,28 +36,41 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
         const bool lastChance = stop.stop_requested();
         Content content = std::exchange(m_Pending, nullptr);
         const std::uint64_t generation = m_Requested;
+        const Backup::Use use = m_SpareBackup ? Backup::Use::Leave : Backup::Use::Keep;
         lock.unlock();
-        const bool written = TryWrite(content);
+        const bool written = TryWrite(content, use);
         lock.lock();
         if (written)
             m_Written = generation;
         m_Done.notify_all();
-        if (!written && !lastChance && !m_Wake.wait_for(lock, stop, RetryDelay, hasPending))
+        // Until the backup can be kept, each try gives it a new chance.
+        if ((!written || m_BackupError != 0) && !lastChance && !m_Wake.wait_for(lock, stop, RetryDelay, hasPending))
             m_Pending = std::move(content);
     }
 }
 
-bool BackgroundWriter::TryWrite(const Content& content) {
-    const bool spare = m_SpareBackup;
-    const std::error_code error = ReplaceFile(m_Path, content(), spare ? std::filesystem::path() : m_Backup);
-    if (!error && spare)
+bool BackgroundWriter::TryWrite(const Content& content, Backup::Use use) {
+    Backup backup{m_Backup, use};
+    const std::error_code error = ReplaceFile(m_Path, content(), &backup);
+    if (!error && use == Backup::Use::Leave)
         m_SpareBackup = false;
-    const bool wasFailing = m_Error.exchange(error.value()) != 0;
+    // Only this thread changes the errors; each is logged before others can see it change.
+    const bool wasFailing = m_Error != 0;
     if (error && !wasFailing)
         Log::Error("{} cannot be written ({}); the game keeps trying", m_Path.string(), error.message());
     else if (!error && wasFailing)
         Log::Warning("{} is being written again", m_Path.string());
-    return !error;
+    m_Error = error.value();
+    if (error)
+        return false;
+    const bool backupWasFailing = m_BackupError != 0;
+    if (backup.failure && !backupWasFailing)
+        Log::Error("{} cannot be kept as {} ({}), which stays as it was; the game keeps trying", m_Path.string(),
+                   m_Backup.filename().string(), backup.failure.message());
+    else if (!backup.failure && backupWasFailing)
+        Log::Warning("{} is kept as {} again", m_Path.string(), m_Backup.filename().string());
+    m_BackupError = backup.failure.value();
+    return true;
 }
 
 } // namespace Engine

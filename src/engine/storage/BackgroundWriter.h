@@ -1,6 +1,8 @@
 /// Keeps one file up to date from a thread of its own. Only the newest content is written; a failed write is retried.
 #pragma once
 
+#include "engine/storage/Files.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -27,12 +29,16 @@ public:
     bool IsFailing() const { return m_Error != 0; }
     /// Why the latest write failed; none while writes succeed.
     std::error_code Failure() const { return {m_Error, std::generic_category()}; }
+    /// Why the latest write could not keep the file it replaced as the backup, so that the backup is older than it
+    /// should be; none while backups are kept. Such a write is retried as well.
+    std::error_code BackupFailure() const { return {m_BackupError, std::generic_category()}; }
     /// Waits until all that was handed in so far is on the disk; false, without waiting, while writes fail.
     bool Flush();
 
 private:
     void Work(const std::stop_token& stop);
-    bool TryWrite(const Content& content);
+    /// True once the content is on the disk, whatever became of the backup.
+    bool TryWrite(const Content& content, Backup::Use use);
 
     std::filesystem::path m_Path;
     std::filesystem::path m_Backup;
@@ -43,8 +49,9 @@ private:
     /// Counts the contents handed in, and the last of them that reached the disk.
     std::uint64_t m_Requested = 0;
     std::uint64_t m_Written = 0;
-    /// The number of the latest write's error, 0 once a write succeeds.
+    /// The numbers of the latest write's errors, 0 once a write succeeds.
     std::atomic<int> m_Error = 0;
+    std::atomic<int> m_BackupError = 0;
     std::atomic<bool> m_SpareBackup = false;
     /// Last, so that it finishes what is pending before the rest goes.
     std::jthread m_Thread;

@@ -37,12 +37,20 @@ std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
     return fsync(file.Number()) == 0 ? std::error_code() : LastError();
 }
 
-/// Gives the file a second name. A rename would leave a moment without the file itself.
-void KeepAs(const fs::path& path, const fs::path& backup) {
+/// Gives the file a second name. A rename would leave a moment without the file itself. Nothing to keep is no failure.
+std::error_code KeepAs(const fs::path& path, const fs::path& backup) {
     std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)))
+        return {};
     fs::remove(Temporary(backup), error);
-    if (!KeepCopy(path, Temporary(backup)))
-        fs::rename(Temporary(backup), backup, error);
+    if ((error = KeepCopy(path, Temporary(backup))))
+        return error;
+    fs::rename(Temporary(backup), backup, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(Temporary(backup), ignored);
+    }
+    return error;
 }
 
 std::string CannotRead(int error) { return fmt::format("it cannot be read ({})", std::strerror(error)); }
@@ -152,15 +160,14 @@ std::error_code KeepCopy(const fs::path& path, const fs::path& copy) {
     return error;
 }
 
-std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Backup* backup) {
     if (bytes.size() > LargestFile)
         return std::make_error_code(std::errc::file_too_large);
     std::error_code error = WriteThrough(Temporary(path), bytes);
-    if (!error) {
-        if (!backup.empty())
-            KeepAs(path, backup);
+    if (!error && backup)
+        backup->failure = backup->use == Backup::Use::Keep ? KeepAs(path, backup->path) : std::error_code();
+    if (!error)
         fs::rename(Temporary(path), path, error);
-    }
     if (error) {
         std::error_code ignored;
         fs::remove(Temporary(path), ignored);

@@ -74,10 +74,24 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// else a copy. The first name stays.
 [[nodiscard]] std::error_code KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy);
 
+/// Where the content that ReplaceFile replaces goes, and what became of it.
+struct Backup {
+    enum class Use {
+        /// The old content stays behind at `path`.
+        Keep,
+        /// The old content goes, and whatever stands at `path` stays as it is.
+        Leave,
+    };
+
+    std::filesystem::path path;
+    Use use = Use::Keep;
+    /// Why the old content could not be kept, though the new one was written.
+    std::error_code failure;
+};
+
 /// Replaces the file so that a crash or a power cut at any moment leaves the old content or the new, whole.
-/// The old content stays behind at `backup`, if one is named. Content beyond LargestFile is refused, and the old
-/// content stays: the game would not read it back.
+/// Content beyond LargestFile is refused, and the old content stays: the game would not read it back.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
-                                          const std::filesystem::path& backup = {});
+                                          Backup* backup = nullptr);
 
 } // namespace Engine

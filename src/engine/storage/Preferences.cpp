@@ -209,9 +209,11 @@ void Preferences::DeleteAll() {
     Self().m_Changed = true;
 }
 
-bool Preferences::IsFailing() { return Self().m_Writer->IsFailing(); }
+bool Preferences::IsFailing() { return Self().m_Writer->IsFailing() || Self().m_Writer->BackupFailure(); }
 
 std::error_code Preferences::WriteFailure() { return Self().m_Writer->Failure(); }
+
+std::error_code Preferences::BackupFailure() { return Self().m_Writer->BackupFailure(); }
 
 void Preferences::SpareBackup() { Self().m_Writer->SpareBackup(); }
 

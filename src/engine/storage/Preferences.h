@@ -50,10 +50,13 @@ public:
     static bool WasDamaged() { return Self().m_Damaged; }
     /// The file was missing at this start, and its backup was read in its place.
     static bool WasMissing() { return Self().m_Missing; }
-    /// The latest write failed and is being retried.
+    /// The latest write failed, or could not keep the backup, and is being retried.
     static bool IsFailing();
     /// Why the latest write failed; none while writes succeed.
     static std::error_code WriteFailure();
+    /// Why the latest write, which did reach the disk, could not keep the file it replaced as the backup, which is
+    /// older than it should be; none while backups are kept.
+    static std::error_code BackupFailure();
 
     /// The text that the backup held under the key when the game started, whatever has been written since.
     static std::optional<std::string> GetBackupString(std::string_view key);

@@ -16,6 +16,7 @@
 using namespace Engine;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 namespace {
@@ -200,6 +201,28 @@ TEST_F(Storage, FailedWriteIsReportedAndRetried) {
     Preferences::SetInt("gold", 3);
     EXPECT_TRUE(Preferences::Flush());
     EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("\"gold\": 3"));
+}
+
+TEST_F(Storage, ABackupThatCannotBeKeptIsReportedAndTriedAgain) {
+    SaveGold(1);
+    // Nothing can be linked or copied to the name through which the backup is replaced.
+    fs::create_directories(File("preferences.json.bak.tmp") / "in the way");
+    const Log::Capture log;
+    for (const int gold : {2, 3}) {
+        Preferences::SetInt("gold", gold);
+        EXPECT_TRUE(Preferences::Flush());
+    }
+    EXPECT_TRUE(Preferences::IsFailing());
+    EXPECT_TRUE(Preferences::BackupFailure());
+    EXPECT_FALSE(Preferences::WriteFailure());
+    EXPECT_EQ(log.Count("cannot be kept as preferences.json.bak"), 1);
+    EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("\"gold\": 3"));
+    EXPECT_THAT(ReadFile(File("preferences.json.bak")).value_or(""), Not(HasSubstr("\"gold\": 2")));
+
+    fs::remove_all(File("preferences.json.bak.tmp"));
+    EXPECT_TRUE(Eventually([] { return !Preferences::IsFailing(); }));
+    EXPECT_EQ(log.Count("is kept as preferences.json.bak again"), 1);
+    EXPECT_THAT(ReadFile(File("preferences.json.bak")).value_or(""), HasSubstr("\"gold\": 3"));
 }
 
 TEST_F(Storage, UnusableDataDirectoryIsRefusedWithAdvice) {
