@@ -22,6 +22,11 @@ void BackgroundWriter::Write(Content content) {
     m_Wake.notify_one();
 }
 
+void BackgroundWriter::DropBackup() {
+    const std::scoped_lock lock(m_Mutex);
+    m_DropFrom = m_Requested + 1;
+}
+
 bool BackgroundWriter::Flush() {
     std::unique_lock lock(m_Mutex);
     const std::uint64_t wanted = m_Requested;
@@ -36,7 +41,10 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
         const bool lastChance = stop.stop_requested();
         Content content = std::exchange(m_Pending, nullptr);
         const std::uint64_t generation = m_Requested;
-        const Backup::Use use = m_SpareBackup ? Backup::Use::Leave : Backup::Use::Keep;
+        using enum Backup::Use;
+        const Backup::Use use = m_DropFrom > m_Written && generation >= m_DropFrom ? Remove
+                                : m_SpareBackup                                    ? Leave
+                                                                                   : Keep;
         lock.unlock();
         const bool written = TryWrite(content, use);
         lock.lock();

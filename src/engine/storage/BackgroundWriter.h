@@ -26,6 +26,9 @@ public:
     /// The file holds nothing that may take the backup's place: the next write that reaches the disk leaves the backup
     /// as it is.
     void SpareBackup() { m_SpareBackup = true; }
+    /// What the backup holds may not come back: the next write removes it before the file is replaced, and leaves
+    /// none behind.
+    void DropBackup();
     bool IsFailing() const { return m_Error != 0; }
     /// Why the latest write failed; none while writes succeed.
     std::error_code Failure() const { return {m_Error, std::generic_category()}; }
@@ -49,6 +52,8 @@ private:
     /// Counts the contents handed in, and the last of them that reached the disk.
     std::uint64_t m_Requested = 0;
     std::uint64_t m_Written = 0;
+    /// The backup goes with the write of the content of this number or a later one.
+    std::uint64_t m_DropFrom = 0;
     /// The numbers of the latest write's errors, 0 once a write succeeds.
     std::atomic<int> m_Error = 0;
     std::atomic<int> m_BackupError = 0;

@@ -53,6 +53,18 @@ std::error_code KeepAs(const fs::path& path, const fs::path& backup) {
     return error;
 }
 
+/// Deals with what the file held before, once the new content waits whole beside it. A backup that cannot be kept
+/// leaves the old one; one that cannot be removed stops the write, which would let it come back.
+std::error_code PutAside(const fs::path& path, Backup& backup) {
+    std::error_code error;
+    backup.failure.clear();
+    if (backup.use == Backup::Use::Keep)
+        backup.failure = KeepAs(path, backup.path);
+    else if (backup.use == Backup::Use::Remove)
+        fs::remove(backup.path, error);
+    return error;
+}
+
 std::string CannotRead(int error) { return fmt::format("it cannot be read ({})", std::strerror(error)); }
 
 std::string TooLarge(std::size_t limit) { return fmt::format("it holds more than {} MiB", limit >> 20); }
@@ -165,7 +177,7 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Backup
         return std::make_error_code(std::errc::file_too_large);
     std::error_code error = WriteThrough(Temporary(path), bytes);
     if (!error && backup)
-        backup->failure = backup->use == Backup::Use::Keep ? KeepAs(path, backup->path) : std::error_code();
+        error = PutAside(path, *backup);
     if (!error)
         fs::rename(Temporary(path), path, error);
     if (error) {

@@ -81,6 +81,9 @@ struct Backup {
         Keep,
         /// The old content goes, and whatever stands at `path` stays as it is.
         Leave,
+        /// The old content goes, and so does what stands at `path`, before the new content takes its place: nothing
+        /// from before comes back.
+        Remove,
     };
 
     std::filesystem::path path;

@@ -203,10 +203,13 @@ void Preferences::Set(std::string_view key, Value value) {
 void Preferences::Delete(std::string_view key) { Self().m_Changed |= Self().m_Values.erase(std::string(key)) > 0; }
 
 void Preferences::DeleteAll() {
-    Self().m_Values.clear();
-    // A wipe is meant: nothing of it comes back from the backup.
-    Self().m_Earlier.reset();
-    Self().m_Changed = true;
+    Preferences& self = Self();
+    self.m_Values.clear();
+    // A wipe is meant: nothing of it comes back from the backup, now or at a later start.
+    self.m_Earlier.reset();
+    self.m_Writer->DropBackup();
+    self.m_Changed = true;
+    Flush();
 }
 
 bool Preferences::IsFailing() { return Self().m_Writer->IsFailing() || Self().m_Writer->BackupFailure(); }

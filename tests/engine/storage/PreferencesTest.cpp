@@ -203,6 +203,37 @@ TEST_F(Storage, FailedWriteIsReportedAndRetried) {
     EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("\"gold\": 3"));
 }
 
+TEST_F(Storage, AWipeStandsWhenTheGameIsKilledAfterIt) {
+    Preferences::SetString("SavesData", "progress");
+    SaveGold(1);
+    SaveGold(2);
+    m_Runtime.reset();
+    const std::string file = ReadFile(File("preferences.json")).value();
+    const std::string backup = ReadFile(File("preferences.json.bak")).value();
+    // Killed at once, once the wipe is written, or after one more write.
+    for (const int writes : {0, 1, 2}) {
+        std::ofstream(File("preferences.json")) << file;
+        std::ofstream(File("preferences.json.bak")) << backup;
+        if (const pid_t game = fork(); game == 0) {
+            Restart();
+            Preferences::DeleteAll();
+            for (int write = 0; write < writes; ++write) {
+                Preferences::SetInt("music", write);
+                Preferences::Flush();
+            }
+            _exit(0);
+        } else {
+            int status = 0;
+            waitpid(game, &status, 0);
+            EXPECT_EQ(status, 0) << writes;
+        }
+        Restart();
+        EXPECT_FALSE(Preferences::Has("SavesData") || Preferences::Has("gold")) << writes;
+        EXPECT_EQ(Preferences::GetBackupString("SavesData"), std::nullopt) << writes;
+        m_Runtime.reset();
+    }
+}
+
 TEST_F(Storage, ABackupThatCannotBeKeptIsReportedAndTriedAgain) {
     SaveGold(1);
     // Nothing can be linked or copied to the name through which the backup is replaced.
