@@ -139,6 +139,49 @@ TEST_F(Profile, AFileWithoutAUsableRecordGivesWayToTheBackupsProgress) {
     }
 }
 
+TEST_F(Profile, AnUnreadablePreferenceCostsOnlyItselfAndTheRecordStands) {
+    const std::string older = WithMember(WithMember("Gold", "50"), "m_WeaponAdditionalDamage", "0.5");
+    const std::string backup =
+        nlohmann::json{{"SavesData", older}, {"SavesData.lastGood", older}, {"TIMESTAMP1", 5}}.dump();
+    struct Case {
+        std::vector<const char*> keys;
+        const char* odd;
+        int gold;
+        ServerData::Damage damage;
+    };
+    using enum ServerData::Damage;
+    const Case cases[]{
+        {{"TIMESTAMP1"}, "null", 70, None},
+        {{"TIMESTAMP1"}, "[1, 2]", 70, None},
+        {{"TIMESTAMP1"}, R"({"at": 1})", 70, None},
+        {{"SavesData"}, "null", 70, EarlierSaveUsed},
+        {{"SavesData"}, "[1, 2]", 70, EarlierSaveUsed},
+        {{"SavesData"}, R"({"Gold": 90})", 70, EarlierSaveUsed},
+        {{"SavesData", "SavesData.lastGood"}, "null", 50, EarlierSaveUsed},
+    };
+    const std::filesystem::path folder = m_Options.dataDirectory;
+    for (const auto& [keys, odd, gold, damage] : cases) {
+        const std::string row = fmt::format("{} holding {}", fmt::join(keys, " and "), odd);
+        m_Runtime.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        nlohmann::json file{{"SavesData", HandWrittenSave}, {"SavesData.lastGood", HandWrittenSave}, {"TIMESTAMP1", 7}};
+        for (const char* key : keys)
+            file[key] = nlohmann::json::parse(odd);
+        std::ofstream(folder / "preferences.json") << file.dump();
+        std::ofstream(folder / "preferences.json.bak") << backup;
+        InAnotherProcess([&, &gold = gold, &damage = damage, &keys = keys] {
+            Start();
+            EXPECT_EQ(PlayerDataManager::m_Gold, gold) << row;
+            EXPECT_EQ(PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_WeaponAdditionalDamage,
+                      gold == 70 ? 2.1f : 0.5f)
+                << row;
+            EXPECT_EQ(ServerData::GetDamage(), damage) << row;
+            EXPECT_EQ(Preferences::GetInt("TIMESTAMP1"), keys.front() == std::string_view("TIMESTAMP1") ? 5 : 7) << row;
+        });
+    }
+}
+
 TEST_F(Profile, HeroesWithProgressKeepThePlayerWhoseBoughtJobsAreLost) {
     for (const char* bought :
          {"", "null", "[]", "{}", "[1,2]", "-1", R"("WARRIORWARRIORWARRIORWARRIOR")", R"({"WARRIOR":false})"}) {

@@ -119,8 +119,10 @@ SavesQB& ServerData::SavesData() {
 }
 
 SavesQB ServerData::LoadSavedData() {
-    const std::string text = StoredText(_saveKey);
-    if (Preferences::WasDamaged())
+    // A record that was no text at all has no text to keep aside; the file keeps it.
+    const bool unreadable = Preferences::WasUnreadable(_saveKey);
+    const std::string text = unreadable ? std::string() : StoredText(_saveKey);
+    if (Preferences::WasDamaged() || unreadable)
         m_Damage = text.empty() ? Damage::StartedAnew : Damage::EarlierSaveUsed;
     else if (Preferences::WasMissing() && !text.empty())
         m_Damage = Damage::LatestSaveMissing;

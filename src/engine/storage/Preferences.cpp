@@ -34,10 +34,11 @@ bool SameFile(const fs::path& one, const fs::path& other) {
     return content && content == ReadFile(other);
 }
 
-/// Keeps a damaged file under a name that nothing has yet, once however often a start finds it. The file stays where
-/// it is until a write replaces it, so that a start that ends before then finds it again, and the backup beside it.
-/// Only what cannot be given a second name is moved: a folder, or anything on a disk that has no room for a copy.
-void SetAside(const fs::path& path, std::string_view problem) {
+/// Keeps a damaged file under a name that nothing has yet, once however often a start finds it, and returns that name.
+/// The file stays where it is until a write replaces it, so that a start that ends before then finds it again, and the
+/// backup beside it. Only what cannot be given a second name is moved: a folder, or anything on a disk that has no room
+/// for a copy.
+fs::path SetAside(const fs::path& path, std::string_view problem) {
     fs::path aside;
     int number = 0;
     bool kept = false;
@@ -52,7 +53,7 @@ void SetAside(const fs::path& path, std::string_view problem) {
     if (error)
         throw Failure(fmt::format("{} is damaged ({}) and cannot be set aside ({}). Move it away and start again.",
                                   path.string(), problem, error.message()));
-    Log::Warning("{} is damaged ({}); it is kept as {}", path.string(), problem, aside.filename().string());
+    return aside;
 }
 
 /// The value as the game wrote it. Any other kind of value, or a number that its type cannot hold, is none.
@@ -91,28 +92,49 @@ Preferences::Preferences(const fs::path& directory) {
     const fs::path backup = directory / "preferences.json.bak";
     std::optional<Found> found = Read(path);
     m_Writer = std::make_unique<BackgroundWriter>(path, backup);
-    if (!found && !m_Damaged) {
-        // A missing file beside a backup was lost, most likely to a start that ended before it could write: nothing
-        // the game does removes it. To start anew, a player removes both.
-        m_Earlier = Read(backup);
-        m_Missing = m_Earlier.has_value();
-        if (m_Missing)
-            Log::Warning("{} is missing; its backup is read in its place", path.string());
-    } else if (m_Damaged) {
-        // The values that could be read from a damaged file serve when the backup is no better.
-        m_Earlier = Read(backup);
-        if (m_Earlier && (m_Earlier->whole || !found))
-            found = m_Earlier;
+    // A damaged backup is set aside only when it is needed in the file's place.
+    m_Earlier = found ? ReadQuietly(backup) : Read(backup);
+    if (m_Damaged) {
         // The damaged file stays until the first write replaces it, and must not become the backup then.
         m_Writer->SpareBackup();
-    } else {
-        m_Earlier = ReadQuietly(backup);
+    } else if (!found && m_Earlier) {
+        // A missing file beside a backup was lost, most likely to a start that ended before it could write: nothing
+        // the game does removes it. To start anew, a player removes both.
+        m_Missing = true;
+        Log::Warning("{} is missing; its backup is read in its place", path.string());
     }
-    if (m_Missing)
+    if (found) {
+        MendOdd(path, *found);
+    } else if (m_Earlier && !m_Earlier->odd.empty()) {
+        Log::Warning("{} holds {} where the game writes numbers and texts; they are left out", backup.string(),
+                     Listed(m_Earlier->odd));
+        m_Unreadable.insert(m_Earlier->odd.begin(), m_Earlier->odd.end());
+    }
+    if (!found)
         found = m_Earlier;
     m_Changed = (m_Damaged || m_Missing) && found;
     if (found)
         m_Values = std::move(found->values);
+}
+
+void Preferences::MendOdd(const fs::path& path, Found& found) {
+    if (found.odd.empty())
+        return;
+    std::vector<std::string> taken;
+    for (std::string& key : found.odd) {
+        if (m_Earlier)
+            if (const auto earlier = m_Earlier->values.find(key); earlier != m_Earlier->values.end()) {
+                found.values.insert_or_assign(key, earlier->second);
+                taken.push_back(key);
+            }
+        m_Unreadable.insert(std::move(key));
+    }
+    const std::string odd = Listed(std::vector(m_Unreadable.begin(), m_Unreadable.end()));
+    const fs::path aside = SetAside(path, fmt::format("it holds {} where the game writes numbers and texts", odd));
+    Log::Warning("{} holds {} where the game writes numbers and texts; the file is kept as {}, and {}", path.string(),
+                 odd, aside.filename().string(),
+                 taken.empty() ? std::string("the backup has none of them")
+                               : fmt::format("these are read from the backup: {}", Listed(taken)));
 }
 
 Preferences::~Preferences() { EndFrame(); }
@@ -128,7 +150,6 @@ Preferences::Found Preferences::Parse(const fs::path& path) {
         else
             found.odd.push_back(key);
     }
-    found.whole = found.odd.empty();
     return found;
 }
 
@@ -143,12 +164,7 @@ std::optional<Preferences::Found> Preferences::ReadQuietly(const fs::path& path)
 std::optional<Preferences::Found> Preferences::Read(const fs::path& path) {
     std::string problem;
     try {
-        Found found = Parse(path);
-        if (found.whole)
-            return found;
-        SetAside(path, fmt::format("it holds {} where the game writes numbers and texts", Listed(found.odd)));
-        m_Damaged = true;
-        return found;
+        return Parse(path);
     } catch (const FileFailure& failure) {
         if (failure.GetKind() == FileFailure::Kind::Missing)
             return std::nullopt;
@@ -158,7 +174,8 @@ std::optional<Preferences::Found> Preferences::Read(const fs::path& path) {
     } catch (const Failure& failure) {
         problem = failure.what();
     }
-    SetAside(path, problem);
+    const fs::path aside = SetAside(path, problem);
+    Log::Warning("{} is damaged ({}); it is kept as {}", path.string(), problem, aside.filename().string());
     m_Damaged = true;
     return std::nullopt;
 }

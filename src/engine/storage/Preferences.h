@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -19,9 +20,10 @@ class BackgroundWriter;
 class Preferences : public Service<Preferences> {
 public:
     /// Reads preferences.json. A damaged file is set aside, and the backup is read in its place, as it is for a missing
-    /// file. A file is damaged when it is no regular file, cannot be parsed, or holds a value that is neither a number
-    /// nor a text. Until a write has replaced it, a damaged file stays where it is, so that a start that ends sooner
-    /// leaves the next the same choice; and it never becomes the backup.
+    /// file. A file is damaged when it is no regular file or cannot be parsed as an object. Until a write has replaced
+    /// it, a damaged file stays where it is, so that a start that ends sooner leaves the next the same choice; and it
+    /// never becomes the backup. A value that is neither a number nor a text costs only itself: the key takes the
+    /// backup's value, if that has one, and a copy of the file is kept aside as for damage.
     explicit Preferences(const std::filesystem::path& directory);
     /// Waits until the last changes are written.
     ~Preferences();
@@ -51,6 +53,8 @@ public:
     static bool WasDamaged() { return Self().m_Damaged; }
     /// The file was missing at this start, and its backup was read in its place.
     static bool WasMissing() { return Self().m_Missing; }
+    /// The key held a value at this start that is neither a number nor a text; it has the backup's, if any.
+    static bool WasUnreadable(std::string_view key) { return Self().m_Unreadable.contains(key); }
     /// The latest write failed, or could not keep the backup, and is being retried.
     static bool IsFailing();
     /// Why the latest write failed; none while writes succeed.
@@ -72,15 +76,16 @@ private:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// What a file held that can be used; `whole` unless the keys in `odd` had to be left out.
+    /// What a file held that can be used, without the keys in `odd`, whose values cannot be.
     struct Found {
         Values values;
         std::vector<std::string> odd;
-        bool whole = true;
     };
 
-    /// None if the file is missing or nothing in it can be used. A damaged file is set aside.
+    /// None if the file is missing or damaged. A damaged file is set aside.
     std::optional<Found> Read(const std::filesystem::path& path);
+    /// Gives the keys whose values could not be read the backup's, and keeps the file's own aside.
+    void MendOdd(const std::filesystem::path& path, Found& found);
     /// None for a file that is missing or damaged, which is left as it is.
     static std::optional<Found> ReadQuietly(const std::filesystem::path& path);
     /// Throws for a file that cannot be read or is no object.
@@ -94,6 +99,7 @@ private:
     bool m_Changed = false;
     bool m_Damaged = false;
     bool m_Missing = false;
+    std::set<std::string, std::less<>> m_Unreadable;
     /// The backup as this start found it.
     std::optional<Found> m_Earlier;
     std::unique_ptr<BackgroundWriter> m_Writer;

@@ -74,12 +74,6 @@ TEST_F(Storage, UnusableFileIsSetAsideAndTheBackupUsed) {
         {"a link to nothing", [](const fs::path& path) { fs::create_symlink("gone", path); }},
         {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
         {"a list", write("[2]")},
-        {"an object as a value", write(R"({"gold": 2, "SavesData": {"Gold": 5}})")},
-        {"null", write(R"({"gold": 2, "SavesData": null})")},
-        {"true", write(R"({"gold": 2, "Music": true})")},
-        {"a list as a value", write(R"({"gold": 2, "Music": [0.5]})")},
-        {"an int too large", write(R"({"gold": 4294967298})")},
-        {"a float too large", write(R"({"gold": 2, "Music": 1e39})")},
         {"deep nesting", write(R"({"gold": 2, "SavesData": )" + std::string(100'000, '[') + "}")},
     };
     for (const auto& [what, make] : cases) {
@@ -153,17 +147,51 @@ TEST_F(Storage, AStartThatCannotUseTheFileLeavesTheBackupWholeForTheNext) {
     }
 }
 
-TEST_F(Storage, DamagedFileWithoutABackupGivesWhatCanBeRead) {
+TEST_F(Storage, AValueThatCannotBeReadCostsOnlyItself) {
     m_Runtime.reset();
-    fs::create_directories(m_Options.dataDirectory);
-    const std::string damaged = R"({"gold": 2, "SavesData": {"Gold": 5}, "SavesData.lastGood": "{}"})";
-    std::ofstream(File("preferences.json")) << damaged;
-    Restart();
-    EXPECT_TRUE(Preferences::WasDamaged());
-    EXPECT_EQ(Preferences::GetInt("gold"), 2);
-    EXPECT_EQ(Preferences::GetString("SavesData.lastGood"), "{}");
-    EXPECT_FALSE(Preferences::Has("SavesData"));
-    EXPECT_EQ(ReadFile(File("preferences.json.damaged-1")), damaged);
+    const std::string backup = R"({"gold": 1, "Music": 0.25, "SavesData": "old", "text": "old"})";
+    struct Case {
+        const char* key;
+        const char* odd;
+        bool backedUp;
+    };
+    for (const auto& [key, odd, backedUp] : {
+             Case{"TIMESTAMP1", "null", true},
+             {"TIMESTAMP1", "[1]", true},
+             {"TIMESTAMP1", R"({"at": 1})", true},
+             {"Music", "true", true},
+             {"Music", "1e39", true},
+             {"gold", "4294967298", true},
+             {"SavesData", "null", true},
+             {"SavesData", "[\"new\"]", true},
+             {"SavesData", R"({"Gold": 5})", true},
+             {"SavesData", R"({"Gold": 5})", false},
+         }) {
+        const std::string row = fmt::format("{} holding {}{}", key, odd, backedUp ? "" : " without a backup");
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Options.dataDirectory))
+            fs::remove_all(entry.path());
+        const std::string file =
+            fmt::format(R"({{"gold": 2, "Music": 0.5, "SavesData": "new", "text": "new", "{}": {}}})", key, odd);
+        std::ofstream(File("preferences.json")) << file;
+        if (backedUp)
+            std::ofstream(File("preferences.json.bak")) << backup;
+        Restart();
+        EXPECT_FALSE(Preferences::WasDamaged()) << row;
+        EXPECT_TRUE(Preferences::WasUnreadable(key)) << row;
+        EXPECT_FALSE(Preferences::WasUnreadable("text")) << row;
+        const auto expected = [&](std::string_view each, auto mine, auto backups) {
+            return each != key ? mine : backedUp ? backups : decltype(mine){};
+        };
+        EXPECT_EQ(Preferences::GetInt("gold"), expected("gold", 2, 1)) << row;
+        EXPECT_EQ(Preferences::GetFloat("Music"), expected("Music", 0.5f, 0.25f)) << row;
+        EXPECT_EQ(Preferences::GetString("SavesData"), expected("SavesData", std::string("new"), std::string("old")))
+            << row;
+        EXPECT_EQ(Preferences::GetString("text"), "new") << row;
+        EXPECT_FALSE(Preferences::Has("TIMESTAMP1")) << row;
+        // The value that could not be read is not lost with the next write.
+        EXPECT_EQ(ReadFile(File("preferences.json.damaged-1")), file) << row;
+        m_Runtime.reset();
+    }
 }
 
 TEST_F(Storage, NumbersThatJsonCannotHoldAreRefused) {
