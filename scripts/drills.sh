@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Breaks the running game on purpose and checks that it holds: kills at random moments and just after a boss's fall,
-# a full disk, a read-only
+# kills early in a start that cannot play the file's own saved game, a full disk, a read-only
 # data directory, a damaged preference file, a second copy, a start that fails in front of a display, a few hundred
 # edited saves, the window resized, minimised and closed in a battle, SIGTERM, and a long run of the monkey under the
 # sanitizers. Each drill says what held; the exit status is non-zero if anything did not.
 #
-#   scripts/drills.sh [--kills N] [--falls N] [--monkey-frames N] [--seeds N] [DRILL...]
+#   scripts/drills.sh [--kills N] [--falls N] [--early N] [--monkey-frames N] [--seeds N] [DRILL...]
 #
-# Drills: kills fall full readonly damaged second box saves window monkey (all unless named). The mounts need root; without
-# it a limit on file sizes stands in for the full disk and permissions for the read-only directory.
+# Drills: kills fall early full readonly damaged second box saves window monkey (all unless named). The mounts need root;
+# without it a limit on file sizes stands in for the full disk and permissions for the read-only directory.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 kills=200
 falls=20
+early=12
 monkey_frames=1000000
 seeds=4
 drills=()
@@ -22,14 +23,15 @@ while (($#)); do
     case $1 in
     --kills) kills=$2 && shift ;;
     --falls) falls=$2 && shift ;;
+    --early) early=$2 && shift ;;
     --monkey-frames) monkey_frames=$2 && shift ;;
     --seeds) seeds=$2 && shift ;;
-    kills | fall | full | readonly | damaged | second | box | saves | window | monkey) drills+=("$1") ;;
+    kills | fall | early | full | readonly | damaged | second | box | saves | window | monkey) drills+=("$1") ;;
     *) fail "unknown drill or option: $1" ;;
     esac
     shift
 done
-((${#drills[@]})) || drills=(kills fall full readonly damaged second box saves window monkey)
+((${#drills[@]})) || drills=(kills fall early full readonly damaged second box saves window monkey)
 
 playtest=$PWD/build/release/quoril-playtest
 game=$PWD/build/release/quoril
@@ -699,6 +701,50 @@ drill_window() {
         check test "$ended" = 0 -- "SIGTERM in the battle, $state, ended it cleanly ($ended)"
         check test -z "$(grep -m1 ' error ' "$dir/quoril.log")" -- "no error logged"
         check test "$(saved_stages "$dir")" = "$saved" -- "the save holds its $saved stages"
+    done
+    echo "    took $(seconds_since "$begin") s"
+}
+
+# A start that cannot play the file's own record plays its last good copy or the backup's; until that has reached the
+# disk, the backup must stay. The game, in front of the display, is killed (now and then closed with SIGTERM) at a
+# random moment of its first 6 s, then a start must find the progress.
+drill_early() {
+    say "Early: $early kills in the first 6 s of a start on each kind of saved game that the file cannot give whole"
+    install_missing jq
+    prepare_base
+    start_display
+    local begin=$SECONDS full size kind dir i pid signal lost kept newgame nan='sub("\"Gold\":[0-9]+"; "\"Gold\":NaN")'
+    full=$(saved_stages "$base")
+    size=$(stat -c %s "$base/preferences.json")
+    # What a start with nothing saved writes: no hero bought, no progress.
+    printf 'until 02_Rolechoice\n' | "$playtest" script - --data-dir "$work/early-new" >"$work/early-new.txt" 2>&1
+    newgame=$(jq -r '.SavesData' "$work/early-new/preferences.json")
+    [[ $newgame == '{'* ]] || failed "a new game's record could not be made: $(tail -2 "$work/early-new.txt" | tr '\n' ' ')"
+    for kind in both-unreadable new-game latest-unreadable cut missing; do
+        lost=0
+        kept=()
+        for ((i = 1; i <= early; i++)); do
+            dir=$work/early/$kind-$i
+            mkdir -p "$dir" && cp "$base/preferences.json" "$dir/preferences.json.bak"
+            case $kind in
+            both-unreadable) jq "(.SavesData, .\"SavesData.lastGood\") |= $nan" "$base/preferences.json" ;;
+            new-game) jq --arg new "$newgame" '.SavesData = $new | ."SavesData.lastGood" = $new' "$base/preferences.json" ;;
+            latest-unreadable) jq ".SavesData |= $nan" "$base/preferences.json" ;;
+            cut) head -c "$((size / 2))" "$base/preferences.json" ;;
+            missing) ;;
+            esac >"$dir/preferences.json"
+            [[ $kind != missing ]] || rm "$dir/preferences.json"
+            DISPLAY=$display "$game" --data-dir "$dir" >"$dir/out.txt" 2>&1 &
+            pid=$!
+            started+=("$pid")
+            signal=$((i % 4 ? 9 : 15))
+            sleep "$((RANDOM % 6)).$((RANDOM % 1000))"
+            kill -s "$signal" "$pid" 2>/dev/null
+            { wait "$pid"; } 2>/dev/null
+            kept+=("$(saved_stages "$dir")")
+            [[ ${kept[-1]} == "$full" ]] || ((++lost))
+        done
+        check test "$lost" -eq 0 -- "$kind: after $early kills or closes, each next start found $full stages: ${kept[*]}"
     done
     echo "    took $(seconds_since "$begin") s"
 }

@@ -3,6 +3,7 @@
 #include "app/ComponentTypes.h"
 #include "app/Version.h"
 #include "core/Keys.h"
+#include "core/profile/ServerData.h"
 #include "engine/scene/Scenes.h"
 #include "hud/UIHelper.h"
 #include "publisher/PvBootstrapper.h"
@@ -21,9 +22,15 @@ constexpr bool IsTestBuild = true;
 
 constexpr std::string_view NoOfferTerm = "ad.none";
 
+/// The saved game is chosen as the store opens, before any write could take the place of a backup that it needs.
+Engine::RuntimeOptions ChoosingTheSave(Engine::RuntimeOptions options) {
+    options.preferencesOpened = ServerData::Open;
+    return options;
+}
+
 } // namespace
 
-Game::Game(const Engine::RuntimeOptions& options) : m_Runtime(options) {
+Game::Game(const Engine::RuntimeOptions& options) : m_Runtime(ChoosingTheSave(options)) {
     RegisterComponentTypes();
     Plenvo::PvBootstrapper::ExecutePvManager(
         {.productName = "Quoril", .version = Version, .identifier = "com.plenvo.quoril", .isTestBuild = IsTestBuild});

@@ -139,6 +139,49 @@ TEST_F(Profile, AFileWithoutAUsableRecordGivesWayToTheBackupsProgress) {
     }
 }
 
+TEST_F(Profile, AStartThatPlaysAnotherRecordSparesTheBackupUntilThatRecordIsOnTheDisk) {
+    const std::string nan = WithMember("Gold", "NaN");
+    const std::string older = WithMember("Gold", "50");
+    const auto preferences = [](std::string_view latest, std::string_view lastGood) {
+        return nlohmann::json{{"SavesData", latest}, {"SavesData.lastGood", lastGood}}.dump();
+    };
+    const std::tuple<const char*, std::string, std::string> cases[]{
+        {"NaN in both copies", preferences(nan, nan), preferences(HandWrittenSave, HandWrittenSave)},
+        {"a new game in both copies", preferences(SavesQB{}.ToJson(), SavesQB{}.ToJson()),
+         preferences(HandWrittenSave, HandWrittenSave)},
+        {"NaN in the latest copy", preferences(nan, HandWrittenSave), preferences(older, older)},
+    };
+    m_Options.preferencesOpened = ServerData::Open;
+    const std::filesystem::path folder = m_Options.dataDirectory;
+    for (const auto& [what, file, backup] : cases) {
+        // The start is killed once this many of its writes have reached the disk.
+        for (const int writes : {0, 1, 2, 3}) {
+            const std::string row = fmt::format("{}, killed after {} writes", what, writes);
+            m_Runtime.reset();
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / "preferences.json") << file;
+            std::ofstream(folder / "preferences.json.bak") << backup;
+            InAnotherProcess([&, writes = writes] {
+                // What changes at every start, before the profile is built and after.
+                const std::function<void()> steps[] = {[] { Preferences::SetInt("launches", 1); }, [] { Start(); },
+                                                       [] { Preferences::SetInt("launches", 2); }};
+                for (int write = 0; write < writes; ++write) {
+                    steps[write]();
+                    EXPECT_TRUE(Preferences::Flush()) << row;
+                }
+                std::fflush(stdout);
+                _exit(HasFailure() ? 1 : 0);
+            });
+            InAnotherProcess([&] {
+                Start();
+                EXPECT_EQ(PlayerDataManager::m_Gold, 70) << row;
+                EXPECT_EQ(PlayerDataManager::GetHeroInfo(JobType::WARRIOR)->m_Exp, 150u) << row;
+            });
+        }
+    }
+}
+
 TEST_F(Profile, AnUnreadablePreferenceCostsOnlyItselfAndTheRecordStands) {
     const std::string older = WithMember(WithMember("Gold", "50"), "m_WeaponAdditionalDamage", "0.5");
     const std::string backup =

@@ -113,6 +113,11 @@ void KeepBoughtJobs(SavesQB& saves) {
 SavesQB& ServerData::SavesData() {
     if (!_savesData) {
         _savesData = LoadSavedData();
+        if (m_Damage != Damage::None) {
+            // Until the record in play has reached the disk, the backup may hold its only whole copy.
+            Save();
+            Preferences::SpareBackup();
+        }
         Loaded.Raise();
     }
     return *_savesData;
@@ -138,14 +143,8 @@ SavesQB ServerData::LoadSavedData() {
     if (!HoldsProgress(*backup))
         return saves;
     Log::Warning("The saved game holds no progress, but its backup does; the backup's is played");
-    UseBackup();
-    return std::move(*backup);
-}
-
-void ServerData::UseBackup() {
     m_Damage = Damage::EarlierSaveUsed;
-    // Until the record in play has reached the disk, the backup is the only whole copy of it.
-    Preferences::SpareBackup();
+    return std::move(*backup);
 }
 
 SavesQB ServerData::ChooseCopy(const std::string& text) {

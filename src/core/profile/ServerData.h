@@ -16,6 +16,10 @@ public:
 
     static inline Engine::Event<> Loaded;
 
+    /// Chooses the record that this start plays: the file's own, its last good copy, the backup's or a new one. The
+    /// game does so as the preferences open, before anything can write them. A record other than the file's own is
+    /// stored at once, and the backup stays as it is until that record has reached the disk.
+    static void Open() { SavesData(); }
     static SavesQB& SavesData();
     static SavesQB LoadSavedData();
     static void Save();
@@ -43,9 +47,6 @@ public:
 private:
     /// The latest copy if it reads whole, else the last good one if that does; failing both, what can be repaired.
     static SavesQB ChooseCopy(const std::string& text);
-    /// The record of the backup is played in place of the file's.
-    static void UseBackup();
-
     static inline std::optional<SavesQB> _savesData;
     static inline std::optional<Held> _heldBack;
     static inline Engine::Ref<ServerData> _instance;

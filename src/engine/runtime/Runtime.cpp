@@ -40,7 +40,7 @@ struct Runtime::Services {
     RuntimeOptions options;
     DataDirectory dataDirectory{options.dataDirectory};
     Log::File log{DataDirectory::Path() / "quoril.log"};
-    Preferences preferences{DataDirectory::Path()};
+    Preferences preferences{DataDirectory::Path(), options.preferencesOpened};
     Resources resources{options.contentFolders};
     Settings settings{options.settingsFile};
     Application application{options.browser};

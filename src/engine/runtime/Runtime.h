@@ -28,6 +28,9 @@ struct RuntimeOptions {
     std::uint64_t seed = 1;
     std::function<Time::Date()> calendar = std::chrono::system_clock::now;
     Application::Browser browser;
+    /// Runs as soon as the preferences are read, before anything can write them: where the owner of what they hold
+    /// chooses what this start plays.
+    std::function<void()> preferencesOpened;
 };
 
 class Runtime {

@@ -22,6 +22,11 @@ void BackgroundWriter::Write(Content content) {
     m_Wake.notify_one();
 }
 
+void BackgroundWriter::SpareBackup() {
+    const std::scoped_lock lock(m_Mutex);
+    m_SpareUntil = m_Requested + 1;
+}
+
 void BackgroundWriter::DropBackup() {
     const std::scoped_lock lock(m_Mutex);
     m_DropFrom = m_Requested + 1;
@@ -43,7 +48,7 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
         const std::uint64_t generation = m_Requested;
         using enum Backup::Use;
         const Backup::Use use = m_DropFrom > m_Written && generation >= m_DropFrom ? Remove
-                                : m_SpareBackup                                    ? Leave
+                                : m_SpareUntil > m_Written                         ? Leave
                                                                                    : Keep;
         lock.unlock();
         const bool written = TryWrite(content, use);
@@ -60,8 +65,6 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
 bool BackgroundWriter::TryWrite(const Content& content, Backup::Use use) {
     Backup backup{m_Backup, use};
     const std::error_code error = ReplaceFile(m_Path, content(), &backup);
-    if (!error && use == Backup::Use::Leave)
-        m_SpareBackup = false;
     // Only this thread changes the errors; each is logged before others can see it change.
     const bool wasFailing = m_Error != 0;
     if (error && !wasFailing)

@@ -23,9 +23,9 @@ public:
     BackgroundWriter(std::filesystem::path path, std::filesystem::path backup);
 
     void Write(Content content);
-    /// The file holds nothing that may take the backup's place: the next write that reaches the disk leaves the backup
-    /// as it is.
-    void SpareBackup() { m_SpareBackup = true; }
+    /// What the file holds now may not take the backup's place: every write leaves the backup as it is until one that
+    /// was handed in after this call has reached the disk.
+    void SpareBackup();
     /// What the backup holds may not come back: the next write removes it before the file is replaced, and leaves
     /// none behind.
     void DropBackup();
@@ -52,12 +52,13 @@ private:
     /// Counts the contents handed in, and the last of them that reached the disk.
     std::uint64_t m_Requested = 0;
     std::uint64_t m_Written = 0;
+    /// The backup stays as it is until the content of this number has reached the disk.
+    std::uint64_t m_SpareUntil = 0;
     /// The backup goes with the write of the content of this number or a later one.
     std::uint64_t m_DropFrom = 0;
     /// The numbers of the latest write's errors, 0 once a write succeeds.
     std::atomic<int> m_Error = 0;
     std::atomic<int> m_BackupError = 0;
-    std::atomic<bool> m_SpareBackup = false;
     /// Last, so that it finishes what is pending before the rest goes.
     std::jthread m_Thread;
 };

@@ -87,7 +87,7 @@ std::string Listed(std::span<const std::string> keys) {
 
 } // namespace
 
-Preferences::Preferences(const fs::path& directory) {
+Preferences::Preferences(const fs::path& directory, const std::function<void()>& opened) {
     const fs::path path = directory / "preferences.json";
     const fs::path backup = directory / "preferences.json.bak";
     std::optional<Found> found = Read(path);
@@ -115,6 +115,8 @@ Preferences::Preferences(const fs::path& directory) {
     m_Changed = (m_Damaged || m_Missing) && found;
     if (found)
         m_Values = std::move(found->values);
+    if (opened)
+        opened();
 }
 
 void Preferences::MendOdd(const fs::path& path, Found& found) {

@@ -4,6 +4,7 @@
 #include "engine/base/Service.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +25,10 @@ public:
     /// it, a damaged file stays where it is, so that a start that ends sooner leaves the next the same choice; and it
     /// never becomes the backup. A value that is neither a number nor a text costs only itself: the key takes the
     /// backup's value, if that has one, and a copy of the file is kept aside as for damage.
-    explicit Preferences(const std::filesystem::path& directory);
+    ///
+    /// `opened` runs last, before anything can be written: there the owner of what the store holds chooses what this
+    /// start plays, and spares the backup for as long as the choice needs it (SpareBackup).
+    explicit Preferences(const std::filesystem::path& directory, const std::function<void()>& opened = {});
     /// Waits until the last changes are written.
     ~Preferences();
 
@@ -65,8 +69,8 @@ public:
 
     /// The text that the backup held under the key when the game started, whatever has been written since.
     static std::optional<std::string> GetBackupString(std::string_view key);
-    /// What the file holds is of no use to its owner, who has taken values from the backup: the next write that reaches
-    /// the disk leaves the backup as it is.
+    /// What the file holds is of no use to its owner, who has taken values from the backup or set others in their
+    /// place: the backup stays as it is until what is set from now on has reached the disk.
     static void SpareBackup();
 
     /// Hands this frame's changes to the writing thread.
