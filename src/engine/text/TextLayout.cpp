@@ -47,13 +47,32 @@ float Trace(std::string_view utf8, const Font& font, Place place) {
     return pen;
 }
 
-/// Removes and returns as many words as fit the width, and at least one.
+/// Whether a line may end before `word[at]`: after a slash that does not begin a double one, or a hyphen, or before a
+/// dot, a question mark or an ampersand. So an address breaks where a reader expects it to go on.
+bool MayBreakBefore(std::string_view word, std::size_t at) {
+    const char before = word[at - 1], after = word[at];
+    return (before == '/' && after != '/') || before == '-' || after == '.' || after == '?' || after == '&';
+}
+
+/// The length of the longest start of the word that fits the width and ends where a line may break; the whole word
+/// when no such start fits.
+std::size_t BreakWithin(std::string_view word, const Font& font, float width) {
+    for (std::size_t at = word.size() - 1; at > 0; --at)
+        if (MayBreakBefore(word, at) && Trace(word.substr(0, at), font, [](char32_t, float) {}) <= width)
+            return at;
+    return word.size();
+}
+
+/// Removes and returns as many words as fit the width, and at least one, or of a word too long for a line as much as
+/// fits up to a place where it may break.
 std::string_view TakeLine(std::string_view& paragraph, const Font& font, float width) {
     std::size_t end = 0;
     for (float used = 0; end < paragraph.size();) {
         const std::size_t next = std::min(paragraph.find(' ', end + 1), paragraph.size());
         used += Trace(paragraph.substr(end, next - end), font, [](char32_t, float) {});
         if (used > width && end > 0)
+            break;
+        if (used > width && (end = BreakWithin(paragraph.substr(0, next), font, width)) < next)
             break;
         end = next;
     }

@@ -28,6 +28,36 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndLineBreaks) {
     }
 }
 
+TEST_F(TextLayoutTest, AWordTooLongForALineBreaksWhereAnAddressMay) {
+    struct Case {
+        std::string_view text, fits;
+        std::vector<std::u32string> lines;
+        bool overflows;
+    };
+    const Case cases[] = {{"Go to https://example.com/a-b/c?d=1&e=2",
+                           "https://example.com/",
+                           {U"Goto", U"https://example.com/", U"a-b/c?d=1&e=2"},
+                           false},
+                          {"longer-one", "longer-", {U"longer-", U"one"}, false},
+                          {"where?id=1&page=2", "where?id=1", {U"where?id=1", U"&page=2"}, false},
+                          {"lookout.it", "lookout", {U"lookout", U".it"}, false},
+                          // Neither a double slash nor a plain word comes apart.
+                          {"ab https://x", "https:/", {U"ab", U"https://x"}, true},
+                          {"unpronounceabilities", "unpronounce", {U"unpronounceabilities"}, true}};
+    for (const auto& [text, fits, lines, overflows] : cases) {
+        const float width = Arrange(fits, {500, 30}, false).Bounds().Size().x + 0.25f;
+        const TextLayout& layout = Arrange(text, {width, 200}, true);
+        std::vector<std::u32string> shown;
+        for (float baseline = 1e9f; const TextLayout::Letter& letter : layout.Letters()) {
+            if (std::exchange(baseline, letter.origin.y) != letter.origin.y)
+                shown.emplace_back();
+            shown.back() += letter.code;
+        }
+        EXPECT_EQ(shown, lines) << text;
+        EXPECT_EQ(layout.Overflows(), overflows) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsNeededAndAllowed) {
     const float width = Arrange("Long name", {500, 30}, false).Bounds().Size().x;
     EXPECT_NEAR(Arrange("Long name", {width * 0.8f, 30}, false, 10).Size(), 15.5f, 0.6f);
