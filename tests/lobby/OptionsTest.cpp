@@ -1,5 +1,7 @@
 #include "MetaGameTest.h"
 #include "actors/sound/SoundManager.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/Inspection.h"
 #include "engine/ui/Rect.h"
 
 #include <fstream>
@@ -98,6 +100,37 @@ TEST_F(Options, WithoutABrowserThePrivacyButtonSaysWhereThePageIs) {
             EXPECT_EQ(Log::ErrorCount(), 0);
         });
     }
+}
+
+TEST_F(Options, ALongAddressWrapsReadablyInsideItsBoxWhoseTitleLeavesTheOptionsTitleClear) {
+    m_Options.browser = [](const std::string&) { return false; };
+    const std::string address =
+        "https://publisher.example.com/legal/privacy-policy/games/quoril/"
+        "statement-for-players-in-every-country-and-language/index.html?lang=en&version=2026-12-30";
+    const auto bounds = [](std::string_view path) { return NodeAt(path).Get<Engine::Rect>()->ScreenBounds(); };
+    for (const glm::ivec2& size : {Engine::Window::SmallestSize, glm::ivec2(1280, 720), glm::ivec2(1920, 1080)})
+        for (const std::string_view language : {"en", "ru"}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, language));
+            m_Options.screenSize = size;
+            InEarlierProcess([&] {
+                WriteSettings(fmt::format(R"({{ "links": {{ "privacyPolicy": "{}" }} }})", address));
+                Open();
+                Tap({fmt::format("Language/{}", language), "Privacy"});
+                m_Player->Wait(0.5f);
+                const std::vector<Engine::Inspection::VisibleText> texts = Engine::Inspection::VisibleTexts();
+                const auto desc = std::ranges::find_if(texts, [](const Engine::Inspection::VisibleText& shown) {
+                    return shown.node->Path().ends_with("PF_PopUpSmallOkUI/Window/Frame/Body/Desc");
+                });
+                ASSERT_NE(desc, texts.end());
+                EXPECT_THAT(desc->text, testing::HasSubstr(address));
+                EXPECT_FALSE(desc->overflows);
+                EXPECT_FALSE(desc->offScreen);
+                EXPECT_GE(desc->pixels, Engine::Inspection::SmallestReadable);
+                EXPECT_TRUE(bounds("PF_PopUpSmallOkUI/Window/Frame/Ribbon")
+                                .Intersection(bounds("Options/Window/Frame/Ribbon"))
+                                .IsEmpty());
+            });
+        }
 }
 
 } // namespace
