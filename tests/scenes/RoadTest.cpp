@@ -1,10 +1,18 @@
 #include "core/GameGlobal.h"
+#include "core/components/UITargetFollower.h"
 #include "core/defines/HeroDefine.h"
 #include "data/FileManager.h"
+#include "engine/base/Screen.h"
 #include "engine/content/TextFile.h"
+#include "engine/platform/Window.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Control.h"
+#include "hud/common/UnsavedNotice.h"
+#include "hud/older/UIFollowTarget.h"
 #include "scenes/BattleTest.h"
 #include "scenes/ResetScene.h"
 #include "support/FullDisk.h"
@@ -122,6 +130,108 @@ TEST_F(Road, WhileNothingCanBeSavedANoticeSaysSoInTownAndInBattle) {
         EXPECT_FALSE(shown()) << inBattle;
     }
 }
+
+/// A view with the notice of a disk that is full, on a screen of the size given.
+class UnsavedNoticeView : public Road, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override { m_Options.screenSize = GetParam(); }
+
+    /// What the shown notice lies over: controls, and all else that stands still on the screen but backdrops.
+    static std::vector<std::string> Covered() {
+        using namespace Engine::Inspection;
+        const auto notices = Node::FindAll<UnsavedNotice>();
+        const auto shown = std::ranges::find_if(
+            notices, [](UnsavedNotice* notice) { return notice->GetNode().FindChild("Panel")->IsActive(); });
+        if (shown == notices.end())
+            return {"no notice"};
+        const Node& notice = (*shown)->GetNode();
+        const Engine::Box2 panel = Engine::Rect::Of(*notice.FindChild("Panel")).ScreenBounds();
+        // Edges that merely touch cover nothing; nor does a backdrop.
+        const Engine::Box2 inside{panel.min + 1.0f, panel.max - 1.0f};
+        const Vec2 screen = Engine::Screen::Size() * 0.9f;
+        std::vector<std::string> covered;
+        const auto meets = [&](Node& node, const Engine::Box2& bounds) {
+            if (!node.IsBelow(notice) && !inside.Intersection(bounds).IsEmpty() &&
+                !glm::all(glm::greaterThanEqual(bounds.Size(), screen)))
+                covered.push_back(node.Path());
+        };
+        for (const Tappable& tappable : Tappables())
+            meets(*tappable.node, tappable.bounds);
+        for (const ShownWidget& widget : ShownWidgets()) {
+            const bool followsTheWorld =
+                !widget.node->GetAbove<Engine::Control>() &&
+                (widget.node->GetAbove<UITargetFollower>() || widget.node->GetAbove<UIFollowTarget>());
+            // A glow or a shade may be covered.
+            if (!followsTheWorld && widget.opacity >= 1)
+                meets(*widget.node, widget.bounds);
+        }
+        std::ranges::sort(covered);
+        covered.erase(std::ranges::unique(covered).begin(), covered.end());
+        return covered;
+    }
+
+    void ExpectClear(std::string_view view) {
+        // Windows pop in.
+        Play().Wait(1.2f);
+        EXPECT_TRUE(Play().Sees(Localization::Translate("save.unsaved.full"))) << view;
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << view;
+    }
+
+    void Visit(std::string_view scene) {
+        ResetScene::LoadLevel(scene, false);
+        Play().WaitForScene(scene);
+    }
+};
+
+TEST_P(UnsavedNoticeView, WhileNothingCanBeSavedTheNoticeShowsInEveryViewAndCoversNothing) {
+    const Log::Capture log;
+    Play().WaitForScene(Keys::Rolechoice);
+    const FullDisk full;
+    PlayerDataManager::AddGold(-10);
+    Play().Step();
+    ASSERT_TRUE(Eventually(Engine::Preferences::IsFailing));
+    Play().Tap("Tip/Popup/Close");
+    ExpectClear("the hero selection");
+
+    SavesQB& saves = ServerData::SavesData();
+    saves.BoughtJobs[JobType::WARRIOR] = true;
+    for (const std::string_view scene : {Keys::Rolechoice, Keys::LobbyScene, Keys::PushMap, Keys::ForgeScene,
+                                         Keys::Trader, Keys::Guild, Keys::OpenWorld, Keys::GameScene})
+        saves.ShowedTips[std::string(scene)] = true;
+    Visit(Keys::LobbyScene);
+    ExpectClear("the town");
+    Play().Tap("Overlay/Settings");
+    ExpectClear("the options");
+    Play().Tap("Resume");
+    for (const std::string_view scene : {Keys::ForgeScene, Keys::Trader, Keys::Guild}) {
+        Visit(scene);
+        ExpectClear(scene);
+    }
+    Visit(Keys::PushMap);
+    ExpectClear("the chapter map");
+    Play().Tap("Chapter_1");
+    ExpectClear("an island");
+    Play().Tap("Stage1");
+    ExpectClear("a stage");
+    Visit(Keys::OpenWorld);
+    ExpectClear("the open world");
+    Play().PressKey(Engine::Key::Escape);
+    ExpectClear("the open world's pause");
+
+    Start(1);
+    ExpectClear("a battle");
+    Play().PressKey(Engine::Key::Escape);
+    ExpectClear("the pause");
+    Play().PressKey(Engine::Key::Escape);
+    KillHero();
+    ExpectClear("the death");
+    Start(1);
+    GameSceneManager::StageClear();
+    ExpectClear("the result");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UnsavedNoticeView,
+                         testing::Values(Engine::Window::SmallestSize, glm::ivec2(1280, 720), glm::ivec2(1920, 1080)));
 
 TEST_F(Road, ARunThatBeginsInALaterSceneStartsOver) {
     Play();

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Walk.h"
@@ -144,6 +145,40 @@ std::vector<VisibleText> VisibleTexts() {
     for (Canvas* layer : CanvasLayers())
         WalkLayer(layer->GetNode(), collect);
     return texts;
+}
+
+std::vector<ShownWidget> ShownWidgets() {
+    std::vector<ShownWidget> shown;
+    const auto collect = [&shown](Component& component, Role role, const Inherited& state) {
+        Node& node = component.GetNode();
+        const Rect* rect = node.Get<Rect>();
+        if ((role != Role::Graphic && role != Role::Control) || !rect)
+            return;
+        ShownWidget widget{&node, rect->ScreenBounds()};
+        if (role == Role::Graphic) {
+            widget.opacity = static_cast<const Graphic&>(component).Alpha();
+            if (widget.opacity <= 0)
+                return;
+            if (const Text* text = dynamic_cast<const Text*>(&component)) {
+                if (text->Layout().Letters().empty())
+                    return;
+                widget = {&node, text->InkBounds()};
+            }
+        }
+        widget.bounds =
+            (state.clip ? widget.bounds.Intersection(*state.clip) : widget.bounds).Intersection(WholeScreen());
+        if (widget.bounds.IsEmpty())
+            return;
+        if (shown.empty() || shown.back().node != &node)
+            return shown.push_back(widget);
+        ShownWidget& same = shown.back();
+        same = {&node,
+                {glm::min(same.bounds.min, widget.bounds.min), glm::max(same.bounds.max, widget.bounds.max)},
+                std::max(same.opacity, widget.opacity)};
+    };
+    for (Canvas* layer : CanvasLayers())
+        WalkLayer(layer->GetNode(), collect);
+    return shown;
 }
 
 } // namespace Engine::Inspection

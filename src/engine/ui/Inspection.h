@@ -53,6 +53,15 @@ struct VisibleText {
     bool IsTooSmall() const { return pixels < SmallestReadable; }
 };
 
+/// An image, text or control that shows, and the part of the screen that it takes up within any view that clips it:
+/// for a text, that of its letters.
+struct ShownWidget {
+    Node* node;
+    Box2 bounds;
+    /// Below 1 for an image that lets what lies under it show through, as a glow or a shade does.
+    float opacity = 1;
+};
+
 /// The node whose handlers a tap at the point would reach, else the one that blocks it; null for none.
 Node* NodeAt(Vec2 screenPoint);
 
@@ -67,6 +76,9 @@ std::vector<Crowding> CrowdedTappables();
 
 /// From the bottom to the top.
 std::vector<VisibleText> VisibleTexts();
+
+/// From the bottom to the top, one for each node.
+std::vector<ShownWidget> ShownWidgets();
 
 } // namespace Inspection
 } // namespace Engine

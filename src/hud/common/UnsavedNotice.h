@@ -12,23 +12,30 @@ namespace Quoril {
 
 class UnsavedNotice : public Engine::Component {
 public:
+    /// Where the panel may stand: the point of the screen that it is anchored to, and its place from there.
+    struct Place {
+        Vec2 anchor{0.5f};
+        Vec2 at{0};
+    };
+
     static void Describe(Engine::Type<UnsavedNotice>& type);
 
     /// The term that tells why nothing can be saved; empty while saves succeed.
     static std::string_view Reason();
 
-    void OnStart() override;
+    void OnStart() override { Refresh(); }
     void OnUpdate(float) override { Refresh(); }
 
 private:
     void Refresh();
+    /// Moves the panel to the first of its places where it covers no panel, text or control of the screen; with none
+    /// free, to the one where it covers least.
+    void Settle();
 
     Ref<Node> _panel;
     Ref<Engine::Localize> _text;
-    /// Windows that open over the place of the panel; while one is shown, the panel stands at `_asideAt`.
-    std::vector<Ref<Node>> _windows;
-    Vec2 _asideAt{0};
-    Vec2 m_At{0};
+    /// In the order of preference; without any, the panel stays where it was made.
+    std::vector<Place> _places;
 };
 
 } // namespace Quoril
