@@ -91,6 +91,11 @@ TEST_F(Road, ADamagedSaveIsReported) {
     Play().WaitForScene(Keys::Rolechoice);
     Play().Wait(1);
     EXPECT_TRUE(Play().Sees(Localization::Translate("save.damaged.new")));
+    // The tip that the hero selection opens with lies wholly behind the box, so that no strip of its title shows.
+    const auto bounds = [](std::string_view path) { return Engine::Rect::Of(*Node::Find(path)).ScreenBounds(); };
+    const Engine::Box2 box = bounds("PF_PopUpSmallOkUI/Window/Frame"), tip = bounds("Tip/Popup/Ribbon");
+    EXPECT_FALSE(tip.IsEmpty());
+    EXPECT_TRUE(box.Contains(tip.min) && box.Contains(tip.max));
 }
 
 TEST_F(Road, AMissingSaveIsPlayedFromItsBackupAndReported) {

@@ -18,6 +18,7 @@
 #include "hud/buttons/SkillButton.h"
 #include "hud/buttons/SkillButtonsInitializer.h"
 #include "hud/buttons/SkillButtonsProcessor.h"
+#include "hud/common/ClearOfTitles.h"
 #include "hud/common/GameStateNoticeUI.h"
 #include "hud/common/PopUpSmallOkUI.h"
 #include "hud/common/PopUpSmallSelEXUI.h"
@@ -70,6 +71,7 @@ void RegisterCommon() {
     Register<PopUpSmallOkUI>("PopUpSmallOkUI");
     Register<PopUpSmallSelEXUI>("PopUpSmallSelEXUI");
     Register<UnsavedNotice>("UnsavedNotice");
+    Register<ClearOfTitles>("ClearOfTitles");
 }
 
 void RegisterButtons() {
