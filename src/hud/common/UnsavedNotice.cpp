@@ -2,6 +2,7 @@
 
 #include "core/components/UITargetFollower.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/content/Reader.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Preferences.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::string_view DiskFull = "save.unsaved.full";
 constexpr std::string_view CannotWrite = "save.unsaved";
+/// Looking over the whole screen costs a little, and a window takes longer than this to open.
+constexpr double LookEvery = 0.1;
 /// A widget at least this share of the screen wide and high is a backdrop, a shade or a catcher of stray taps.
 constexpr float Backdrop = 0.9f;
 
@@ -65,11 +68,16 @@ std::string_view UnsavedNotice::Reason() {
 void UnsavedNotice::Refresh() {
     const std::string_view reason = Reason();
     _panel->SetActive(!reason.empty());
-    if (reason.empty())
+    if (reason.empty()) {
+        m_NextLook = 0;
         return;
+    }
     if (_text->Term() != reason)
         _text->SetTerm(reason);
-    Settle();
+    if (const double now = Engine::Time::RealNow(); now >= m_NextLook) {
+        m_NextLook = now + LookEvery;
+        Settle();
+    }
 }
 
 void UnsavedNotice::Settle() {

@@ -36,6 +36,8 @@ private:
     Ref<Engine::Localize> _text;
     /// In the order of preference; without any, the panel stays where it was made.
     std::vector<Place> _places;
+    /// Real time at which the panel next looks for its place.
+    double m_NextLook = 0;
 };
 
 } // namespace Quoril
