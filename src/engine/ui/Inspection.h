@@ -1,4 +1,4 @@
-/// What a player can see and touch right now, for programs that play the game.
+/// What a player can see and touch right now: for programs that play the game, and for widgets that keep clear.
 #pragma once
 
 #include "engine/math/Box2.h"
