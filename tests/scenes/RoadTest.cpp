@@ -11,7 +11,9 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Control.h"
+#include "hud/UIManager.h"
 #include "hud/common/UnsavedNotice.h"
+#include "hud/counters/GameComboView.h"
 #include "hud/older/UIFollowTarget.h"
 #include "scenes/BattleTest.h"
 #include "scenes/ResetScene.h"
@@ -225,6 +227,14 @@ TEST_P(UnsavedNoticeView, WhileNothingCanBeSavedTheNoticeShowsInEveryViewAndCove
 
     Start(1);
     ExpectClear("a battle");
+    // The counter of a combo comes and goes below the hero's portrait; the notice stays where it is meanwhile.
+    const Engine::Box2 before = Engine::Rect::Of(*Node::Find("Unsaved/Panel")).ScreenBounds();
+    for (int hit = 0; hit < 5; ++hit)
+        UIManager::m_ComboView->OnEnemyHit();
+    Play().Wait(0.3f);
+    ASSERT_TRUE(Play().Sees(Localization::Translate("hud.combo")));
+    EXPECT_EQ(Engine::Rect::Of(*Node::Find("Unsaved/Panel")).ScreenBounds(), before);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "a combo";
     Play().PressKey(Engine::Key::Escape);
     ExpectClear("the pause");
     Play().PressKey(Engine::Key::Escape);
