@@ -1,11 +1,16 @@
 #include "core/text/TextId.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Inspection.h"
 #include "game_support/GameTest.h"
 #include "hud/UIHelper.h"
 #include "hud/UIManager.h"
 #include "hud/common/PopUpSmallSelEXUI.h"
+#include "hud/common/UnsavedNotice.h"
 #include "playtest/Player.h"
+#include "support/FullDisk.h"
+#include "support/LoopbackServer.h"
 
 namespace Quoril {
 namespace {
@@ -40,6 +45,32 @@ TEST_F(CommonUi, AllFifteenExistOnceAndShowInASceneThatNeverAttachedThem) {
     RunFor(0.3f);
     EXPECT_TRUE(Player::Sees("Please wait"));
     EXPECT_TRUE(Player::Sees("Two\nlines"));
+}
+
+TEST_F(CommonUi, TheUnsavedNoticeTellsWhatStandsInTheWay) {
+    using Engine::Preferences;
+    // A folder where the writer puts its temporary file.
+    const std::filesystem::path blocker = m_Options.dataDirectory / "preferences.json.tmp" / "in the way";
+    std::optional<FullDisk> full;
+    const std::tuple<const char*, std::function<void()>, std::string_view> causes[]{
+        {"a full disk", [&] { full.emplace(); }, "save.unsaved.full"},
+        {"more than the game reads back", [] { Preferences::SetString("huge", std::string(Engine::LargestFile, 'x')); },
+         "save.unsaved.large"},
+        {"anything else", [&] { std::filesystem::create_directories(blocker); }, "save.unsaved"},
+    };
+    int tries = 0;
+    for (const auto& [cause, fail, term] : causes) {
+        ASSERT_TRUE(Eventually(Preferences::Flush)) << cause;
+        EXPECT_EQ(UnsavedNotice::Reason(), "") << cause;
+        fail();
+        Preferences::SetInt("tries", ++tries);
+        Preferences::Save();
+        EXPECT_TRUE(Eventually([&term = term] { return UnsavedNotice::Reason() == term; })) << cause;
+        full.reset();
+        Preferences::Delete("huge");
+        std::filesystem::remove_all(blocker.parent_path());
+        Preferences::Save();
+    }
 }
 
 TEST_F(CommonUi, ANoticeStaysForItsTimeBetweenOpeningAndClosing) {

@@ -174,7 +174,7 @@ std::error_code KeepCopy(const fs::path& path, const fs::path& copy) {
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Backup* backup) {
     if (bytes.size() > LargestFile)
-        return std::make_error_code(std::errc::file_too_large);
+        return TooLargeToReadBack();
     std::error_code error = WriteThrough(Temporary(path), bytes);
     if (!error && backup)
         error = PutAside(path, *backup);

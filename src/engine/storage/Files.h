@@ -92,8 +92,13 @@ struct Backup {
     std::error_code failure;
 };
 
+/// Why ReplaceFile refuses content beyond LargestFile. It is not the system's "file too large", which a limit on the
+/// size of files gives, so that a player can be told which of the two stands in the way.
+inline std::error_code TooLargeToReadBack() { return std::make_error_code(std::errc::value_too_large); }
+
 /// Replaces the file so that a crash or a power cut at any moment leaves the old content or the new, whole.
-/// Content beyond LargestFile is refused, and the old content stays: the game would not read it back.
+/// Content beyond LargestFile is refused with TooLargeToReadBack, and the old content stays: the game would not read
+/// it back.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           Backup* backup = nullptr);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/content/Reader.h"
 #include "engine/scene/Type.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Placing.h"
@@ -20,6 +21,7 @@ namespace Quoril {
 namespace {
 
 constexpr std::string_view DiskFull = "save.unsaved.full";
+constexpr std::string_view TooLarge = "save.unsaved.large";
 constexpr std::string_view CannotWrite = "save.unsaved";
 /// Looking over the whole screen costs a little, and a window takes longer than this to open.
 constexpr double LookEvery = 0.1;
@@ -60,9 +62,13 @@ void UnsavedNotice::Describe(Engine::Type<UnsavedNotice>& type) {
 std::string_view UnsavedNotice::Reason() {
     if (!Engine::Preferences::IsFailing())
         return {};
-    // A quota, and a limit on the size of files, leave the player in the same place as a disk without room.
-    const int error = Engine::Preferences::WriteFailure().value();
-    return error == ENOSPC || error == EDQUOT || error == EFBIG ? DiskFull : CannotWrite;
+    const std::error_code error = Engine::Preferences::WriteFailure();
+    // The game's own refusal: what it would write is more than it reads back, however much room the disk has.
+    if (error == Engine::TooLargeToReadBack())
+        return TooLarge;
+    // A quota, and a limit that the system sets on the size of files, leave the player in the same place as a disk
+    // without room.
+    return error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EFBIG ? DiskFull : CannotWrite;
 }
 
 void UnsavedNotice::Refresh() {

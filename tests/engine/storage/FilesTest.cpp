@@ -80,7 +80,7 @@ TEST(ReplaceFile, RefusesMoreThanIsReadBackAndKeepsTheOldContent) {
     const fs::path file = folder.Path() / "file";
     ASSERT_FALSE(ReplaceFile(file, "old"));
     Backup backup{folder.Path() / "backup"};
-    EXPECT_EQ(ReplaceFile(file, std::string(LargestFile + 1, 'x'), &backup), std::errc::file_too_large);
+    EXPECT_EQ(ReplaceFile(file, std::string(LargestFile + 1, 'x'), &backup), TooLargeToReadBack());
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_FALSE(ReplaceFile(file, std::string(LargestFile, 'x')));
     EXPECT_EQ(ReadFile(file).value_or("").size(), LargestFile);
