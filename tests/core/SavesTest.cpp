@@ -225,6 +225,34 @@ TEST_F(Profile, AnUnreadablePreferenceCostsOnlyItselfAndTheRecordStands) {
     }
 }
 
+TEST_F(Profile, AnUnreadableRecordKeptAsideLeavesTheRecordInPlaySavable) {
+    // A large record beside an edited one that cannot be read: kept twice, the large record fills a quarter of what the
+    // store reads back, and the edited one most of the rest.
+    SavesQB large = *SavesQB::FromJson(HandWrittenSave);
+    for (int tip = 0; large.ToJson().size() <= Engine::LargestFile / 8 - (1 << 20); tip += 100)
+        for (int more = tip; more < tip + 100; ++more)
+            large.ShowedTips[fmt::format("{:0>1000}", more)] = true;
+    const std::string edited = WithMember(WithMember("Gold", "NaN"), "language",
+                                          fmt::format("\"{}\"", std::string(Engine::LargestFile / 16 * 13, 'x')));
+    const std::filesystem::path folder = m_Options.dataDirectory;
+    m_Runtime.reset();
+    std::ofstream(folder / "preferences.json")
+        << nlohmann::json{{"SavesData", edited}, {"SavesData.lastGood", large.ToJson()}}.dump();
+    InAnotherProcess([&] {
+        Start();
+        EXPECT_EQ(PlayerDataManager::m_Gold, 70);
+        EXPECT_TRUE(Preferences::Flush()) << Preferences::WriteFailure().message();
+        EXPECT_TRUE(Engine::ReadFile(folder / "SavesData.damaged-1") == edited);
+        PlayerDataManager::SetGold(60);
+        EXPECT_TRUE(Preferences::Flush()) << Preferences::WriteFailure().message();
+    });
+    InAnotherProcess([&] {
+        Start();
+        EXPECT_EQ(PlayerDataManager::m_Gold, 60);
+        EXPECT_EQ(ServerData::SavesData().ShowedTips.size(), large.ShowedTips.size());
+    });
+}
+
 TEST_F(Profile, HeroesWithProgressKeepThePlayerWhoseBoughtJobsAreLost) {
     for (const char* bought :
          {"", "null", "[]", "{}", "[1,2]", "-1", R"("WARRIORWARRIORWARRIORWARRIOR")", R"({"WARRIOR":false})"}) {

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "engine/scene/Type.h"
+#include "engine/storage/DataDirectory.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 
@@ -17,14 +18,31 @@ constexpr std::string_view LastGoodKey = "SavesData.lastGood";
 /// even with every character escaped there; the game's own records are far shorter.
 constexpr std::size_t LongestCopiedText = Engine::LargestFile / 8;
 
+/// The longest unreadable text that is kept aside in the store itself. The game's own records are far shorter; a longer
+/// text, written by hand, would count against the largest file that the store writes, and could leave no room there for
+/// the record in play.
+constexpr std::size_t LongestTextKeptInStore = Engine::LargestFile / 64;
+
+/// Keeps a text that cannot be read as a record under the first free name `SavesData.damaged-N`: a preference, or a
+/// file of that name beside the store where its size costs the store nothing. The file reaches the disk before the
+/// store can replace the text.
 void KeepAside(std::string_view text) {
-    std::string key;
+    std::string name;
+    std::filesystem::path file;
     int number = 0;
-    do
-        key = fmt::format("{}.damaged-{}", ServerData::_saveKey, ++number);
-    while (Preferences::Has(key));
-    Preferences::SetString(key, text);
-    Log::Warning("The saved game cannot be read whole; it is kept as the preference {}", key);
+    std::error_code ignored;
+    do {
+        name = fmt::format("{}.damaged-{}", ServerData::_saveKey, ++number);
+        file = Engine::DataDirectory::Path() / name;
+    } while (Preferences::Has(name) || std::filesystem::exists(std::filesystem::symlink_status(file, ignored)));
+    if (text.size() <= LongestTextKeptInStore) {
+        Preferences::SetString(name, text);
+        return Log::Warning("The saved game cannot be read whole; it is kept as the preference {}", name);
+    }
+    if (const std::error_code error = Engine::ReplaceFile(file, text))
+        return Log::Warning("The saved game cannot be read whole, and its {} MiB cannot be kept aside as {} ({})",
+                            text.size() >> 20, file.string(), error.message());
+    Log::Warning("The saved game cannot be read whole; it is kept as {}", file.string());
 }
 
 SavesQB WithHeldBack(SavesQB saves, const ServerData::Held& held) {
