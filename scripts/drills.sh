@@ -216,9 +216,11 @@ drill_readonly() {
     mkdir -p "$dir" "$view"
     cp "$base"/* "$dir"
     before=$(cd "$dir" && sha256sum ./* | sha256sum)
-    local as=()
+    # What the system says stands in the way, in English and in Russian.
+    local as=() cause="permission denied" russian="нет прав доступа"
     if ((EUID == 0)) && mount --bind "$dir" "$view" 2>/dev/null && mount -o remount,bind,ro "$view"; then
         mounts+=("$view")
+        cause="read-only file system" russian="только для чтения"
         echo "    a read-only mount"
     elif ((EUID == 0)); then
         # Root writes whatever the permissions say, so another user tries.
@@ -238,7 +240,9 @@ drill_readonly() {
     check grep -q 'cannot be written.*--data-dir' "$out" -- "it said why: $(grep -m1 'cannot be written' "$out")"
     SDL_VIDEODRIVER=offscreen timeout 30 "${as[@]}" "$game" --data-dir "$view" >"$out" 2>&1
     check test $? -ne 0 -- "the game refused to start"
-    check grep -q 'cannot be written.*--data-dir' "$out" -- "it said why: $(grep -m1 'cannot be written' "$out")"
+    check grep -q "cannot be written: .*$cause.*--data-dir" "$out" -- "it said why: $(grep -m1 'cannot be written' "$out")"
+    SDL_VIDEODRIVER=offscreen timeout 30 "${as[@]}" "$game" --data-dir "$view" --language ru >"$out" 2>&1
+    check grep -q "$russian.*--data-dir" "$out" -- "in Russian too: $(grep -m1 'error' "$out")"
     chmod -R u+w "$dir"
     after=$(cd "$dir" && sha256sum ./* | sha256sum)
     check test "$before" = "$after" -- "nothing in the directory changed"

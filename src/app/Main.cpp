@@ -7,6 +7,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/FailureBox.h"
 #include "engine/platform/Window.h"
+#include "engine/runtime/FailureReport.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/ProcessSetup.h"
 #include "engine/storage/DataDirectory.h"
@@ -29,7 +30,8 @@ void ShowIcon(Window& window) {
             window.SetIcon(*icon);
 }
 
-void Play(Quoril::LaunchOptions options) {
+/// Fills in the data directory, which a report of a failure needs too.
+void Play(Quoril::LaunchOptions& options) {
     RuntimeOptions& runtime = options.runtime;
     if (runtime.dataDirectory.empty())
         runtime.dataDirectory = DataDirectory::Default("quoril");
@@ -61,16 +63,15 @@ void Play(Quoril::LaunchOptions options) {
 
 int main(int argc, char** argv) {
     Engine::SetUpProcess();
+    Quoril::LaunchOptions options;
     try {
         CLI::App parser("Quoril, a 3D action role-playing game.", "quoril");
-        Quoril::LaunchOptions options;
         Quoril::AddLaunchOptions(parser, options);
         if (const std::optional<int> exitCode = Quoril::ParseCommandLine(parser, argc, argv))
             return *exitCode;
-        Play(std::move(options));
+        Play(options);
     } catch (const std::exception& failure) {
-        Log::Error("{}", failure.what());
-        ShowFailure("Quoril", failure.what());
+        ShowFailure("Quoril", ReportFailure(failure, options.runtime));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

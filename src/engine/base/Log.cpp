@@ -80,13 +80,21 @@ void Bug(std::string_view text) {
 
 int ErrorCount() { return errorCount; }
 
-File::File(const std::filesystem::path& path, std::size_t limit) {
+File::File(const std::filesystem::path& path, std::size_t limit, Opening opening) {
     Sinks& sinks = TheSinks();
     const std::scoped_lock lock(sinks.mutex);
     sinks.path = path;
     sinks.limit = limit;
     sinks.opened = std::chrono::steady_clock::now();
-    sinks.StartFile();
+    if (opening == Opening::Anew) {
+        sinks.StartFile();
+        return;
+    }
+    sinks.file.close();
+    sinks.file.open(path, std::ios::app);
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    sinks.written = unknown ? 0 : static_cast<std::size_t>(size);
 }
 
 File::~File() {

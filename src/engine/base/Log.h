@@ -40,8 +40,10 @@ int ErrorCount();
 class File {
 public:
     static constexpr std::size_t DefaultLimit = 1 << 20;
+    /// Whether a file left by an earlier run moves aside, or is added to.
+    enum class Opening { Anew, Continuing };
 
-    explicit File(const std::filesystem::path& path, std::size_t limit = DefaultLimit);
+    explicit File(const std::filesystem::path& path, std::size_t limit = DefaultLimit, Opening opening = Opening::Anew);
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;

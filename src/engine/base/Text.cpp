@@ -30,4 +30,11 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     return piece;
 }
 
+void FillParameter(std::string& text, std::string_view name, std::string_view value) {
+    std::string mark = "{[";
+    mark.append(name).append("]}");
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
+
 } // namespace Engine

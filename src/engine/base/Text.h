@@ -19,4 +19,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Removes and returns what stands before the first separator; all of `text` when there is none.
 std::string_view TakeUntil(std::string_view& text, char separator);
 
+/// Puts `value` in the place of each {[name]} in the text.
+void FillParameter(std::string& text, std::string_view name, std::string_view value);
+
 } // namespace Engine

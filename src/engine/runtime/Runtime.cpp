@@ -39,7 +39,7 @@ struct Runtime::Services {
 
     RuntimeOptions options;
     DataDirectory dataDirectory{options.dataDirectory};
-    Log::File log{DataDirectory::Path() / "quoril.log"};
+    Log::File log{DataDirectory::Path() / DataDirectory::LogName};
     Preferences preferences{DataDirectory::Path(), options.preferencesOpened};
     Resources resources{options.contentFolders};
     Settings settings{options.settingsFile};

@@ -65,7 +65,9 @@ std::error_code PutAside(const fs::path& path, Backup& backup) {
     return error;
 }
 
-std::string CannotRead(int error) { return fmt::format("it cannot be read ({})", std::strerror(error)); }
+FileFailure CannotRead(const fs::path& path, int error) {
+    return {path, FileFailure::Kind::Unreadable, fmt::format("it cannot be read ({})", std::strerror(error)), error};
+}
 
 std::string TooLarge(std::size_t limit) { return fmt::format("it holds more than {} MiB", limit >> 20); }
 
@@ -83,7 +85,7 @@ std::string TooLarge(std::size_t limit) { return fmt::format("it holds more than
         throw FileFailure(path, Kind::Missing, "there is no such file");
     if (error == ELOOP)
         throw FileFailure(path, Kind::Unusable, "it is a link that leads round in a circle");
-    throw FileFailure(path, Kind::Unreadable, CannotRead(error));
+    throw CannotRead(path, error);
 }
 
 void RequireRegular(const fs::path& path, const struct stat& status, std::size_t limit) {
@@ -112,15 +114,16 @@ std::string ReadUpTo(const fs::path& path, const FileDescriptor& file, std::size
         if (count > 0)
             bytes.append(block.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
-            throw FileFailure(path, FileFailure::Kind::Unreadable, CannotRead(errno));
+            throw CannotRead(path, errno);
     }
     return bytes;
 }
 
 } // namespace
 
-FileFailure::FileFailure(const fs::path& path, Kind kind, std::string reason)
-    : Failure(fmt::format("{}: {}", path.string(), reason)), m_Kind(kind), m_Reason(std::move(reason)) {}
+FileFailure::FileFailure(const fs::path& path, Kind kind, std::string reason, int error)
+    : Failure(fmt::format("{}: {}", path.string(), reason)), m_Kind(kind), m_Reason(std::move(reason)), m_Error(error) {
+}
 
 FileDescriptor OpenRegularFile(const fs::path& path, std::size_t limit) {
     struct stat status {};
@@ -133,7 +136,7 @@ FileDescriptor OpenRegularFile(const fs::path& path, std::size_t limit) {
     if (!file.IsOpen())
         FailToFind(path, errno);
     if (fstat(file.Number(), &status) != 0)
-        throw FileFailure(path, FileFailure::Kind::Unreadable, CannotRead(errno));
+        throw CannotRead(path, errno);
     RequireRegular(path, status, limit);
     fcntl(file.Number(), F_SETFL, fcntl(file.Number(), F_GETFL) & ~O_NONBLOCK);
     return file;

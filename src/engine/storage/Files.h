@@ -27,15 +27,19 @@ public:
         Unreadable,
     };
 
-    FileFailure(const std::filesystem::path& path, Kind kind, std::string reason);
+    /// `error` is the system's number for what stands in the way, where the system gave one.
+    FileFailure(const std::filesystem::path& path, Kind kind, std::string reason, int error = 0);
 
     Kind GetKind() const { return m_Kind; }
     /// What is wrong, without the file's name.
     const std::string& Reason() const { return m_Reason; }
+    /// The system's number for the cause of an Unreadable file; 0 where it gave none.
+    int Error() const { return m_Error; }
 
 private:
     Kind m_Kind;
     std::string m_Reason;
+    int m_Error;
 };
 
 /// An open file of the operating system, closed with this object.

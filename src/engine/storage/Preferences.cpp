@@ -3,6 +3,7 @@
 #include "engine/base/Failure.h"
 #include "engine/content/JsonText.h"
 #include "engine/storage/BackgroundWriter.h"
+#include "engine/storage/DataDirectory.h"
 #include "engine/storage/Files.h"
 
 #include <fmt/ranges.h>
@@ -171,7 +172,7 @@ std::optional<Preferences::Found> Preferences::Read(const fs::path& path) {
         if (failure.GetKind() == FileFailure::Kind::Missing)
             return std::nullopt;
         if (failure.GetKind() == FileFailure::Kind::Unreadable)
-            throw Failure(fmt::format("{}. Mend its permissions and start again.", failure.what()));
+            throw DataDirectory::Unreadable(path, failure.Error());
         problem = failure.Reason();
     } catch (const Failure& failure) {
         problem = failure.what();
@@ -239,13 +240,22 @@ std::error_code Preferences::BackupFailure() { return Self().m_Writer->BackupFai
 
 void Preferences::SpareBackup() { Self().m_Writer->SpareBackup(); }
 
+std::optional<std::string> Preferences::TextIn(const Found& found, std::string_view key) {
+    const auto entry = found.values.find(key);
+    const std::string* text = entry == found.values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::string> Preferences::PeekString(const fs::path& directory, std::string_view key) {
+    for (const char* name : {"preferences.json", "preferences.json.bak"})
+        if (const std::optional<Found> found = ReadQuietly(directory / name))
+            return TextIn(*found, key);
+    return std::nullopt;
+}
+
 std::optional<std::string> Preferences::GetBackupString(std::string_view key) {
     const std::optional<Found>& earlier = Self().m_Earlier;
-    if (!earlier)
-        return std::nullopt;
-    const auto found = earlier->values.find(key);
-    const std::string* text = found == earlier->values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return text ? std::optional(*text) : std::nullopt;
+    return earlier ? TextIn(*earlier, key) : std::nullopt;
 }
 
 bool Preferences::Flush() {

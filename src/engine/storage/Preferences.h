@@ -73,6 +73,10 @@ public:
     /// place: the backup stays as it is until what is set from now on has reached the disk.
     static void SpareBackup();
 
+    /// The text under the key in the file that a start in `directory` would read, found without a Preferences and
+    /// without setting anything aside: for a start that failed before it could read them.
+    static std::optional<std::string> PeekString(const std::filesystem::path& directory, std::string_view key);
+
     /// Hands this frame's changes to the writing thread.
     void EndFrame();
 
@@ -95,6 +99,8 @@ private:
     /// Throws for a file that cannot be read or is no object.
     static Found Parse(const std::filesystem::path& path);
     void Set(std::string_view key, Value value);
+    /// The text under the key; none for another type of value.
+    static std::optional<std::string> TextIn(const Found& found, std::string_view key);
 
     template <class T>
     const T* Find(std::string_view key) const;

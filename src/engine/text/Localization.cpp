@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view Folder = "Texts";
-constexpr std::string_view LanguageKey = "Language";
 /// The mark between groups of three digits, a text of each language's tables.
 constexpr std::string_view DigitGroupTerm = "digits.group";
 
@@ -54,9 +53,7 @@ std::string Localization::Translate(std::string_view term) {
 }
 
 void Localization::Fill(std::string& text, std::string_view name, std::string_view value) {
-    const std::string mark = fmt::format("{{[{}]}}", name);
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
+    FillParameter(text, name, value);
 }
 
 std::string Localization::ReadTerm(const Reader& reader) {

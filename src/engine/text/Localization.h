@@ -17,6 +17,8 @@ class Reader;
 class Localization : public Service<Localization> {
 public:
     static constexpr std::string_view DefaultLanguage = "en";
+    /// The preference that holds the player's choice.
+    static constexpr std::string_view LanguageKey = "Language";
 
     /// `language` overrides the player's stored choice unless it is empty; an unknown one is a Failure.
     explicit Localization(std::string_view language);
