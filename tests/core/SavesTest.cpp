@@ -235,17 +235,25 @@ TEST_F(Profile, AnUnreadableRecordKeptAsideLeavesTheRecordInPlaySavable) {
     const std::string edited = WithMember(WithMember("Gold", "NaN"), "language",
                                           fmt::format("\"{}\"", std::string(Engine::LargestFile / 16 * 13, 'x')));
     const std::filesystem::path folder = m_Options.dataDirectory;
-    m_Runtime.reset();
-    std::ofstream(folder / "preferences.json")
-        << nlohmann::json{{"SavesData", edited}, {"SavesData.lastGood", large.ToJson()}}.dump();
-    InAnotherProcess([&] {
-        Start();
-        EXPECT_EQ(PlayerDataManager::m_Gold, 70);
-        EXPECT_TRUE(Preferences::Flush()) << Preferences::WriteFailure().message();
-        EXPECT_TRUE(Engine::ReadFile(folder / "SavesData.damaged-1") == edited);
-        PlayerDataManager::SetGold(60);
-        EXPECT_TRUE(Preferences::Flush()) << Preferences::WriteFailure().message();
-    });
+    const std::filesystem::path aside = folder / "SavesData.damaged-1";
+    // A start that ended before its first save leaves the store as it was, and the text kept aside already.
+    for (const bool keptBefore : {false, true}) {
+        m_Runtime.reset();
+        std::ofstream(folder / "preferences.json")
+            << nlohmann::json{{"SavesData", edited}, {"SavesData.lastGood", large.ToJson()}}.dump();
+        if (keptBefore) {
+            ASSERT_FALSE(Engine::ReplaceFile(aside, edited));
+        }
+        InAnotherProcess([&] {
+            Start();
+            EXPECT_EQ(PlayerDataManager::m_Gold, 70) << keptBefore;
+            EXPECT_TRUE(Preferences::Flush()) << Preferences::WriteFailure().message();
+            EXPECT_TRUE(Engine::ReadFile(aside) == edited) << keptBefore;
+            EXPECT_FALSE(std::filesystem::exists(folder / "SavesData.damaged-2")) << keptBefore;
+            PlayerDataManager::SetGold(60);
+            EXPECT_TRUE(Preferences::Flush()) << Preferences::WriteFailure().message();
+        });
+    }
     InAnotherProcess([&] {
         Start();
         EXPECT_EQ(PlayerDataManager::m_Gold, 60);

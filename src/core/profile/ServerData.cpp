@@ -25,17 +25,20 @@ constexpr std::size_t LongestTextKeptInStore = Engine::LargestFile / 64;
 
 /// Keeps a text that cannot be read as a record under the first free name `SavesData.damaged-N`: a preference, or a
 /// file of that name beside the store where its size costs the store nothing. The file reaches the disk before the
-/// store can replace the text.
+/// store can replace the text, so a start that ends sooner finds it there; it is kept once, however often.
 void KeepAside(std::string_view text) {
     std::string name;
     std::filesystem::path file;
     int number = 0;
     std::error_code ignored;
+    const bool large = text.size() > LongestTextKeptInStore;
     do {
         name = fmt::format("{}.damaged-{}", ServerData::_saveKey, ++number);
         file = Engine::DataDirectory::Path() / name;
+        if (large && Engine::ReadFile(file) == text)
+            return Log::Warning("The saved game cannot be read whole; it is kept as {}", file.string());
     } while (Preferences::Has(name) || std::filesystem::exists(std::filesystem::symlink_status(file, ignored)));
-    if (text.size() <= LongestTextKeptInStore) {
+    if (!large) {
         Preferences::SetString(name, text);
         return Log::Warning("The saved game cannot be read whole; it is kept as the preference {}", name);
     }
