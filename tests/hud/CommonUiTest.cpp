@@ -49,14 +49,16 @@ TEST_F(CommonUi, AllFifteenExistOnceAndShowInASceneThatNeverAttachedThem) {
 
 TEST_F(CommonUi, TheUnsavedNoticeTellsWhatStandsInTheWay) {
     using Engine::Preferences;
-    // A folder where the writer puts its temporary file.
+    // Folders where the writer puts its temporary files, of the preferences and of their backup.
     const std::filesystem::path blocker = m_Options.dataDirectory / "preferences.json.tmp" / "in the way";
+    const std::filesystem::path backupBlocker = m_Options.dataDirectory / "preferences.json.bak.tmp" / "in the way";
     std::optional<FullDisk> full;
     const std::tuple<const char*, std::function<void()>, std::string_view> causes[]{
         {"a full disk", [&] { full.emplace(); }, "save.unsaved.full"},
         {"more than the game reads back", [] { Preferences::SetString("huge", std::string(Engine::LargestFile, 'x')); },
          "save.unsaved.large"},
         {"anything else", [&] { std::filesystem::create_directories(blocker); }, "save.unsaved"},
+        {"a backup that cannot be kept", [&] { std::filesystem::create_directories(backupBlocker); }, "save.unsaved"},
     };
     int tries = 0;
     for (const auto& [cause, fail, term] : causes) {
@@ -69,6 +71,7 @@ TEST_F(CommonUi, TheUnsavedNoticeTellsWhatStandsInTheWay) {
         full.reset();
         Preferences::Delete("huge");
         std::filesystem::remove_all(blocker.parent_path());
+        std::filesystem::remove_all(backupBlocker.parent_path());
         Preferences::Save();
     }
 }

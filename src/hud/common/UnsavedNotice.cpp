@@ -62,7 +62,9 @@ void UnsavedNotice::Describe(Engine::Type<UnsavedNotice>& type) {
 std::string_view UnsavedNotice::Reason() {
     if (!Engine::Preferences::IsFailing())
         return {};
-    const std::error_code error = Engine::Preferences::WriteFailure();
+    // A write that reached the disk but could not keep the backup tells its cause as a failed write does.
+    const std::error_code written = Engine::Preferences::WriteFailure();
+    const std::error_code error = written ? written : Engine::Preferences::BackupFailure();
     // The game's own refusal: what it would write is more than it reads back, however much room the disk has.
     if (error == Engine::TooLargeToReadBack())
         return TooLarge;
