@@ -13,7 +13,8 @@ namespace Quoril {
 namespace {
 
 constexpr int UsageError = 2;
-constexpr int ShortestSide = 240;
+/// A side under the window's smallest is raised to it later, with a warning, so any positive one is taken here.
+constexpr int ShortestSide = 1;
 constexpr int LongestSide = 8192;
 
 int ParseSide(std::string_view text) {

@@ -13,6 +13,8 @@ struct Asked {
     bool raised;
 };
 
+void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.size; }
+
 /// The engine started as the game starts it, from its command line.
 class LaunchOptions : public EngineTest, public testing::WithParamInterface<Asked> {
 protected:
@@ -35,9 +37,20 @@ TEST_P(LaunchOptions, AWindowTooSmallToReadIsRaisedAndTheLogSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LaunchOptions,
-                         testing::Values(Asked{"640x360", {640, 480}, true}, Asked{"320x900", {640, 900}, true},
+                         testing::Values(Asked{"1x1", {640, 480}, true}, Asked{"200x150", {640, 480}, true},
+                                         Asked{"640x360", {640, 480}, true}, Asked{"320x900", {640, 900}, true},
                                          Asked{"2400x400", {2400, 480}, true}, Asked{"640x480", {640, 480}, false},
                                          Asked{"1280x720", {1280, 720}, false}));
+
+TEST(LaunchOptionsRefused, SizesThatAreNoSizesEndTheProgramAsAUsageError) {
+    for (const char* size : {"0x480", "640x0", "-640x480", "640x", "x480", "640", "640x480x2", "8193x480", "6a0x480"}) {
+        CLI::App parser;
+        Quoril::LaunchOptions options;
+        AddLaunchOptions(parser, options);
+        const char* const argv[]{"quoril", "--size", size};
+        EXPECT_EQ(ParseCommandLine(parser, 3, argv), 2) << size;
+    }
+}
 
 } // namespace
 } // namespace Quoril
