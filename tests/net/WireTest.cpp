@@ -5,10 +5,12 @@
 #include "support/Mutation.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 using namespace Quoril;
+using namespace std::string_literals;
 
 namespace {
 
@@ -42,6 +44,27 @@ std::string Decoded(std::string_view hex) {
     return PBSerializer::Read(record, Bytes(hex)) ? record.ShortDebugString() : "fails";
 }
 
+/// What the library logs while it lives, in place of the terminal.
+class LibraryLog {
+public:
+    LibraryLog() : m_Outer(google::protobuf::SetLogHandler(&Keep)) { Lines().clear(); }
+    ~LibraryLog() { google::protobuf::SetLogHandler(m_Outer); }
+    LibraryLog(const LibraryLog&) = delete;
+    LibraryLog& operator=(const LibraryLog&) = delete;
+
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+
+private:
+    static void Keep(google::protobuf::LogLevel, const char*, int, const std::string& message) {
+        Lines().push_back(message);
+    }
+
+    google::protobuf::LogHandler* m_Outer;
+};
+
 // The expected bytes are those of `protoc --encode`, given exactly the fields that belong on the wire.
 TEST(Wire, DefaultsAreLeftOutAndNestedRecordsAlwaysWritten) {
     EXPECT_EQ(Written<Packet::HeartBeatReq>("acctid: 0"), "");
@@ -65,6 +88,42 @@ TEST(Wire, ReadingIsLenientWithFormAndStrictWithDamage) {
               "dir { x: 1 y: 3 } pos { }");
     for (const char* damaged : {"08", "22050d00", "0a0100", "22020801"})
         EXPECT_EQ(Decoded<Packet::IdleMsgDataBc>(damaged), "fails") << damaged;
+}
+
+TEST(Wire, TextThatIsNoUtf8IsRepairedWhereItIsReadAndSaidOnce) {
+    const std::string Bad = "\uFFFD";
+    // A chat line from "bob" whose text is these bytes, and what it reads as.
+    for (const auto& [bytes, reads] : {std::pair<std::string, std::string>{"bd27", Bad + "'"},
+                                       {"61d0", "a" + Bad},
+                                       {"d061", Bad + "a"},
+                                       {"e28241", Bad + "A"},
+                                       {"f09f98", Bad},
+                                       {"c0af", Bad + Bad},
+                                       {"eda080", Bad + Bad + Bad},
+                                       {"f4908080", Bad + Bad + Bad + Bad},
+                                       {"ff", Bad},
+                                       {"d0afd0bd", "Ян"},
+                                       {"f09f9880", "\U0001F600"}}) {
+        const Engine::Log::Capture log;
+        const LibraryLog library;
+        Packet::ChannelChattingAns line;
+        ASSERT_TRUE(PBSerializer::Read(line, Bytes(fmt::format("0a{:02x}{}1203626f62", bytes.size() / 2, bytes))))
+            << bytes;
+        EXPECT_EQ(line.msg(), reads) << bytes;
+        EXPECT_EQ(line.nickname(), "bob");
+        EXPECT_EQ(log.Count("ChannelChattingAns.msg"), reads.find(Bad) != reads.npos) << bytes;
+        EXPECT_EQ(PBSerializer::Write(line), "\x0a"s + static_cast<char>(reads.size()) + reads + "\x12\x03" + "bob");
+        EXPECT_EQ(library.Lines(), std::vector<std::string>()) << bytes;
+    }
+    // Both players of a room have a broken name: one warning for the record.
+    const Engine::Log::Capture log;
+    const LibraryLog library;
+    Packet::JoinRoomAns room;
+    ASSERT_TRUE(PBSerializer::Read(room, Bytes("2a032201ff2a032201fe")));
+    EXPECT_EQ(room.players(0).name() + room.players(1).name(), Bad + Bad);
+    EXPECT_EQ(log.Lines(Engine::Log::Level::Warning).size(), 1);
+    PBSerializer::Write(room);
+    EXPECT_EQ(library.Lines(), std::vector<std::string>());
 }
 
 TEST(Wire, EveryKindHasItsKeyAndSurvivesDamage) {

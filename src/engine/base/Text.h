@@ -22,4 +22,8 @@ std::string_view TakeUntil(std::string_view& text, char separator);
 /// Puts `value` in the place of each {[name]} in the text.
 void FillParameter(std::string& text, std::string_view name, std::string_view value);
 
+/// Replaces each stretch of the text that is no UTF-8 with U+FFFD: a lead byte with the bytes after it that could still
+/// continue it, or one stray byte. Whether anything was replaced.
+bool RepairUtf8(std::string& text);
+
 } // namespace Engine

@@ -1,11 +1,14 @@
 #include "net/packets/PBSerializer.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "net/packets/Chat.pb.h"
 #include "net/packets/Party.pb.h"
 #include "net/packets/Relay.pb.h"
 #include "net/packets/Social.pb.h"
 #include "net/packets/Versus.pb.h"
+
+#include <set>
 
 namespace Quoril::PBSerializer {
 namespace {
@@ -80,6 +83,30 @@ bool HasMistypedField(Record& record) {
     return found;
 }
 
+/// Makes every text in the record UTF-8, the wire's own form of text, and names the fields that were not.
+void RepairTexts(Record& record, std::set<std::string>& repaired) {
+    const auto& reflection = *record.GetReflection();
+    for (int i = 0; i < record.GetDescriptor()->field_count(); ++i) {
+        const Field* field = record.GetDescriptor()->field(i);
+        if (field->type() != Field::TYPE_STRING)
+            continue;
+        const bool list = field->is_repeated();
+        const int count = list ? reflection.FieldSize(record, field) : reflection.HasField(record, field);
+        for (int element = 0; element < count; ++element) {
+            std::string text =
+                list ? reflection.GetRepeatedString(record, field, element) : reflection.GetString(record, field);
+            if (!Engine::RepairUtf8(text))
+                continue;
+            if (list)
+                reflection.SetRepeatedString(&record, field, element, std::move(text));
+            else
+                reflection.SetString(&record, field, std::move(text));
+            repaired.insert(record.GetDescriptor()->name() + "." + field->name());
+        }
+    }
+    ForEachNested(record, [&repaired](Record& nested) { RepairTexts(nested, repaired); });
+}
+
 } // namespace
 
 int GetKeyImpl(const Descriptor& kind) {
@@ -94,12 +121,20 @@ std::string Write(const Record& record) {
 }
 
 bool Read(Record& record, std::string_view body) {
-    // A text that is no UTF-8 is the peer's business, and no reason for the library to write to our terminal.
+    // The library would complain of each text that is no UTF-8; the repair below says it once.
     const google::protobuf::LogSilencer quiet;
     const std::unique_ptr<Record> read = Copy(record);
     if (!read->MergeFromString(std::string(body)) || HasMistypedField(*read))
         return false;
     read->DiscardUnknownFields();
+    // A peer that cut a text in the middle of a letter should not cost the whole record, nor may the broken bytes reach
+    // the screen or go out again: they read as U+FFFD, as a standard decoder shows them.
+    std::set<std::string> repaired;
+    RepairTexts(*read, repaired);
+    if (!repaired.empty())
+        Engine::Log::Warning("A record read from the wire had text that is not UTF-8 in {}; the broken bytes read as "
+                             "U+FFFD",
+                             fmt::join(repaired, ", "));
     record.CopyFrom(*read);
     return true;
 }
