@@ -33,6 +33,10 @@ public:
     static std::vector<std::pair<std::weak_ptr<const Texture>, bool>>& TexturesToSend() {
         return Self().m_TexturesToSend;
     }
+    /// Lists a texture for the next picture to send. Those that have gone since are dropped whenever the list has
+    /// doubled: a run that draws no picture for a long while would otherwise keep the memory of every texture that
+    /// it ever showed, since a texture's last weak reference holds the block that it was made in.
+    static void SendBeforeNextPicture(const std::shared_ptr<const Texture>& texture, bool clamp);
 
     /// Renderers that the next picture draws once where nothing shows, as a panel draws a model; see
     /// Renderer::Rehearse.
@@ -50,6 +54,8 @@ private:
     std::vector<Camera*> m_Cameras;
     /// Each with whether it is clamped; a texture is listed once.
     std::vector<std::pair<std::weak_ptr<const Texture>, bool>> m_TexturesToSend;
+    /// The length at which the list is next cleared of textures that have gone.
+    std::size_t m_TidyAt = 0;
     std::vector<Ref<Renderer>> m_Rehearsals;
     std::uint64_t m_Seed = 0;
 };

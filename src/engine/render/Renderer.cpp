@@ -5,6 +5,8 @@
 #include "engine/render/assets/Texture.h"
 #include "engine/scene/Type.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Renderer::Describe(Type<Renderer>& type) {
@@ -66,11 +68,21 @@ void Renderer::OnEnable() {
     RenderWorld::Renderers().Add(*this, m_Place);
     const auto send = [](const Material* material) {
         if (material && material->texture && material->texture->ClaimSending())
-            RenderWorld::TexturesToSend().emplace_back(material->texture, material->clamp);
+            RenderWorld::SendBeforeNextPicture(material->texture, material->clamp);
     };
     for (const Slot& slot : m_Materials)
         send(slot.material.get());
     send(m_Behind.get());
+}
+
+void RenderWorld::SendBeforeNextPicture(const std::shared_ptr<const Texture>& texture, bool clamp) {
+    constexpr std::size_t FewestKept = 64;
+    auto& listed = Self().m_TexturesToSend;
+    if (listed.size() >= Self().m_TidyAt) {
+        std::erase_if(listed, [](const auto& entry) { return entry.first.expired(); });
+        Self().m_TidyAt = std::max(FewestKept, 2 * listed.size());
+    }
+    listed.emplace_back(texture, clamp);
 }
 
 void Renderer::Rehearse() { RenderWorld::Rehearsals().emplace_back(this); }

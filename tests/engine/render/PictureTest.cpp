@@ -382,6 +382,25 @@ TEST_F(Picture, TheAtlasHoldsNoPageAheadOfNeedNorOneThatOnlyAnEarlierSceneFilled
     EXPECT_EQ(atlas.PatchCount(), 0u) << "what it had packed went with the window";
 }
 
+TEST_F(Picture, TexturesThatGoBeforeAnyPictureIsDrawnAreNotHeldForOne) {
+    // As in a run without pictures: renderers come and go, each with a texture of its own, and nothing is drawn.
+    std::weak_ptr<const Texture> first;
+    for (int shown = 0; shown < 1000; ++shown) {
+        MeshRenderer& quad = Quad({0, 0, 0}, R"("shader": "Unlit/Transparent")");
+        const auto texture = std::make_shared<Texture>("Passing", Bitmap::Filled({1, 1}, Rgba::From(Red)));
+        if (!shown)
+            first = texture;
+        quad.OwnMaterial()->texture = texture;
+        // Switched on again with its texture, which lists it for the next picture.
+        quad.GetNode().SetActive(false);
+        quad.GetNode().SetActive(true);
+        quad.GetNode().Destroy();
+        Step();
+    }
+    EXPECT_TRUE(first.expired()) << "nothing else holds the textures";
+    EXPECT_LT(RenderWorld::TexturesToSend().size(), 200u) << "the list kept every texture that had gone";
+}
+
 TEST_F(Picture, AGatheringAtlasMakesWhatItNotedAllAtOnceEachInItsPlace) {
     Atlas atlas;
     atlas.Tidy(1);
