@@ -6,10 +6,11 @@
 
 class FullDisk {
 public:
-    FullDisk() {
+    /// With no room at all, even the smallest file cannot be written, as on a real full disk.
+    explicit FullDisk(rlim_t room = 4) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_Usual);
-        const rlimit tiny{4, m_Usual.rlim_max};
+        const rlimit tiny{room, m_Usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Usual); }

@@ -32,6 +32,13 @@ void BackgroundWriter::DropBackup() {
     m_DropFrom = m_Requested + 1;
 }
 
+bool BackgroundWriter::WaitForDrop() {
+    std::unique_lock lock(m_Mutex);
+    const std::uint64_t drop = m_DropFrom;
+    m_Done.wait(lock, [&] { return m_Tried >= drop; });
+    return m_Dropped >= drop;
+}
+
 bool BackgroundWriter::Flush() {
     std::unique_lock lock(m_Mutex);
     const std::uint64_t wanted = m_Requested;
@@ -52,14 +59,38 @@ void BackgroundWriter::Work(const std::stop_token& stop) {
                                                                                    : Keep;
         lock.unlock();
         const bool written = TryWrite(content, use);
+        const bool dropped = use == Remove && (written || Forget());
         lock.lock();
+        m_Tried = generation;
         if (written)
             m_Written = generation;
+        if (dropped)
+            m_Dropped = generation;
         m_Done.notify_all();
         // Until the backup can be kept, each try gives it a new chance.
         if ((!written || m_BackupError != 0) && !lastChance && !m_Wake.wait_for(lock, stop, RetryDelay, hasPending))
             m_Pending = std::move(content);
     }
+}
+
+bool BackgroundWriter::Forget() {
+    std::error_code error;
+    bool removed = false;
+    // The backup first: a file left alone is what the start before the wipe would have found anyway.
+    for (const std::filesystem::path& path : {m_Backup, m_Path}) {
+        removed |= std::filesystem::remove(path, error);
+        if (error) {
+            if (std::exchange(m_ForgetError, error.value()) != error.value())
+                Log::Error("{} cannot be removed ({}), so what the game was told to forget may come back",
+                           path.string(), error.message());
+            return false;
+        }
+    }
+    m_ForgetError = 0;
+    if (removed)
+        Log::Warning("{} is removed with its backup, since what the game was told to forget cannot be written over",
+                     m_Path.string());
+    return true;
 }
 
 bool BackgroundWriter::TryWrite(const Content& content, Backup::Use use) {

@@ -27,8 +27,12 @@ public:
     /// was handed in after this call has reached the disk.
     void SpareBackup();
     /// What the backup holds may not come back: the next write removes it before the file is replaced, and leaves
-    /// none behind.
+    /// none behind. Until a write from then on has reached the disk, one that cannot be made removes the backup and
+    /// the file instead, which needs no room on the disk: the next start then finds nothing, as after a first start.
     void DropBackup();
+    /// Waits until the first write since DropBackup has been tried; true once nothing from before it is left on the
+    /// disk, whether that write reached it or the files were removed in its place.
+    bool WaitForDrop();
     bool IsFailing() const { return m_Error != 0; }
     /// Why the latest write failed; none while writes succeed.
     std::error_code Failure() const { return {m_Error, std::generic_category()}; }
@@ -42,6 +46,9 @@ private:
     void Work(const std::stop_token& stop);
     /// True once the content is on the disk, whatever became of the backup.
     bool TryWrite(const Content& content, Backup::Use use);
+    /// Removes the backup, then the file, for a write that was to drop the backup and could not be made. True once
+    /// neither is left.
+    bool Forget();
 
     std::filesystem::path m_Path;
     std::filesystem::path m_Backup;
@@ -56,6 +63,11 @@ private:
     std::uint64_t m_SpareUntil = 0;
     /// The backup goes with the write of the content of this number or a later one.
     std::uint64_t m_DropFrom = 0;
+    /// The last content that was tried, and the last since the drop after which nothing from before it was left.
+    std::uint64_t m_Tried = 0;
+    std::uint64_t m_Dropped = 0;
+    /// Why the latest Forget could not remove a file, so that it is logged once.
+    int m_ForgetError = 0;
     /// The numbers of the latest write's errors, 0 once a write succeeds.
     std::atomic<int> m_Error = 0;
     std::atomic<int> m_BackupError = 0;

@@ -229,7 +229,9 @@ void Preferences::DeleteAll() {
     self.m_Earlier.reset();
     self.m_Writer->DropBackup();
     self.m_Changed = true;
-    Flush();
+    self.EndFrame();
+    if (!self.m_Writer->WaitForDrop())
+        Log::Error("The wipe of the preferences may not stand: their files cannot be written or removed");
 }
 
 bool Preferences::IsFailing() { return Self().m_Writer->IsFailing() || Self().m_Writer->BackupFailure(); }

@@ -45,7 +45,8 @@ public:
     static bool Has(std::string_view key) { return Self().m_Values.contains(key); }
     static void Delete(std::string_view key);
     /// Also forgets what the backup held at the start, and removes the backup with the write that it waits for: a wipe
-    /// stands, whenever the game ends after it.
+    /// stands, whenever the game ends after it. Where that write cannot be made, as on a full disk, the file and its
+    /// backup are removed instead, so that a start before the next write succeeds finds no preferences at all.
     static void DeleteAll();
 
     /// Starts writing now, without waiting for the end of the frame.

@@ -29,6 +29,26 @@ struct Storage : EngineTest {
         Preferences::SetInt("gold", gold);
         Restart();
     }
+
+    /// Progress in the file and in its backup, as two sessions leave them; the engine is stopped.
+    std::pair<std::string, std::string> ProgressInBothFiles() {
+        Preferences::SetString("SavesData", "progress");
+        Preferences::SetString("SavesData.damaged-1", "unreadable progress");
+        SaveGold(1);
+        SaveGold(2);
+        m_Runtime.reset();
+        return {ReadFile(File("preferences.json")).value(), ReadFile(File("preferences.json.bak")).value()};
+    }
+
+    /// A start finds nothing of the progress, neither in the file nor in its backup.
+    void ExpectWiped(const std::string& row) {
+        Restart();
+        EXPECT_FALSE(Preferences::Has("SavesData") || Preferences::Has("gold") ||
+                     Preferences::Has("SavesData.damaged-1"))
+            << row;
+        EXPECT_EQ(Preferences::GetBackupString("SavesData"), std::nullopt) << row;
+        m_Runtime.reset();
+    }
 };
 
 TEST_F(Storage, ValuesKeepTheirTypeAcrossARestart) {
@@ -232,12 +252,7 @@ TEST_F(Storage, FailedWriteIsReportedAndRetried) {
 }
 
 TEST_F(Storage, AWipeStandsWhenTheGameIsKilledAfterIt) {
-    Preferences::SetString("SavesData", "progress");
-    SaveGold(1);
-    SaveGold(2);
-    m_Runtime.reset();
-    const std::string file = ReadFile(File("preferences.json")).value();
-    const std::string backup = ReadFile(File("preferences.json.bak")).value();
+    const auto [file, backup] = ProgressInBothFiles();
     // Killed at once, once the wipe is written, or after one more write.
     for (const int writes : {0, 1, 2}) {
         std::ofstream(File("preferences.json")) << file;
@@ -255,10 +270,53 @@ TEST_F(Storage, AWipeStandsWhenTheGameIsKilledAfterIt) {
             waitpid(game, &status, 0);
             EXPECT_EQ(status, 0) << writes;
         }
-        Restart();
-        EXPECT_FALSE(Preferences::Has("SavesData") || Preferences::Has("gold")) << writes;
-        EXPECT_EQ(Preferences::GetBackupString("SavesData"), std::nullopt) << writes;
-        m_Runtime.reset();
+        ExpectWiped(fmt::format("killed after {} writes", writes));
+    }
+}
+
+TEST_F(Storage, AWipeStandsWhileWritesFail) {
+    const auto [file, backup] = ProgressInBothFiles();
+    enum class Before { Nothing, AFailedWrite };
+    enum class End { Killed, KilledAfterAWrite, Closed };
+    const std::tuple<Before, End> cases[]{{Before::Nothing, End::Killed},
+                                          {Before::Nothing, End::KilledAfterAWrite},
+                                          {Before::Nothing, End::Closed},
+                                          {Before::AFailedWrite, End::Killed}};
+    for (const auto& [before, end] : cases) {
+        const std::string row =
+            fmt::format("{} failed before the wipe, then {}", before == Before::Nothing ? "nothing" : "a write",
+                        end == End::Closed              ? "closed"
+                        : end == End::KilledAfterAWrite ? "killed after a write"
+                                                        : "killed");
+        std::ofstream(File("preferences.json")) << file;
+        std::ofstream(File("preferences.json.bak")) << backup;
+        if (const pid_t game = fork(); game == 0) {
+            Restart();
+            const Log::Capture log;
+            // Not even an empty file finds room.
+            const FullDisk full(0);
+            if (before == Before::AFailedWrite) {
+                Preferences::SetInt("gold", 3);
+                Preferences::Save();
+                if (!Eventually(Preferences::IsFailing))
+                    _exit(3);
+            }
+            Preferences::DeleteAll();
+            if (end == End::KilledAfterAWrite) {
+                Preferences::SetString("language", "ru");
+                Preferences::Save();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            const bool told = Preferences::IsFailing() && log.Count("may not stand") == 0;
+            if (end == End::Closed)
+                m_Runtime.reset();
+            _exit(told ? 0 : 4);
+        } else {
+            int status = 0;
+            waitpid(game, &status, 0);
+            EXPECT_EQ(status, 0) << row;
+        }
+        ExpectWiped(row);
     }
 }
 
