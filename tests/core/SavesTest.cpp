@@ -182,6 +182,61 @@ TEST_F(Profile, AStartThatPlaysAnotherRecordSparesTheBackupUntilThatRecordIsOnTh
     }
 }
 
+TEST_F(Profile, WhatAStartMustTellOfTheSaveIsToldByTheNextUntilThePlayerHasReadIt) {
+    const std::string nan = WithMember("Gold", "NaN");
+    const auto preferences = [](std::string_view latest, std::string_view lastGood) {
+        return nlohmann::json{{"SavesData", latest}, {"SavesData.lastGood", lastGood}}.dump();
+    };
+    const std::string whole = preferences(HandWrittenSave, HandWrittenSave);
+    using enum ServerData::Damage;
+    // An empty file stands for none.
+    const std::tuple<const char*, std::string, std::string, ServerData::Damage> cases[]{
+        {"NaN in the latest copy", preferences(nan, HandWrittenSave), whole, EarlierSaveUsed},
+        {"NaN in both copies", preferences(nan, nan), whole, EarlierSaveUsed},
+        {"a new game in both copies", preferences(SavesQB{}.ToJson(), SavesQB{}.ToJson()), whole, EarlierSaveUsed},
+        {"a cut file", whole.substr(0, whole.size() / 2), whole, EarlierSaveUsed},
+        {"NaN in both copies and no backup", preferences(nan, nan), "", StartedAnew},
+        {"a missing file", "", whole, LatestSaveMissing},
+    };
+    m_Options.preferencesOpened = ServerData::Open;
+    const std::filesystem::path folder = m_Options.dataDirectory;
+    for (const auto& [what, file, backup, damage] : cases) {
+        // The start is killed once this many of its writes have reached the disk; the last row has the player read
+        // the pop-up first.
+        for (const int writes : {0, 1, 2, 3, 4}) {
+            const bool read = writes == 4;
+            const std::string row = fmt::format("{}, killed after {} writes", what,
+                                                read ? "the pop-up was read and 3" : std::to_string(writes));
+            m_Runtime.reset();
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            if (!file.empty())
+                std::ofstream(folder / "preferences.json") << file;
+            if (!backup.empty())
+                std::ofstream(folder / "preferences.json.bak") << backup;
+            InAnotherProcess([&, writes = writes, read] {
+                const std::function<void()> steps[] = {[] { Preferences::SetInt("launches", 1); }, [] { Start(); },
+                                                       [] { Preferences::SetInt("launches", 2); }};
+                for (int write = 0; write < std::min(writes, 3); ++write) {
+                    steps[write]();
+                    EXPECT_TRUE(Preferences::Flush()) << row;
+                }
+                EXPECT_EQ(ServerData::GetDamage(), damage) << row;
+                if (read) {
+                    ServerData::Told();
+                    EXPECT_TRUE(Preferences::Flush()) << row;
+                }
+                std::fflush(stdout);
+                _exit(HasFailure() ? 1 : 0);
+            });
+            InAnotherProcess([&, read = read] {
+                Start();
+                EXPECT_EQ(ServerData::GetDamage(), read ? None : damage) << row;
+            });
+        }
+    }
+}
+
 TEST_F(Profile, AnUnreadablePreferenceCostsOnlyItselfAndTheRecordStands) {
     const std::string older = WithMember(WithMember("Gold", "50"), "m_WeaponAdditionalDamage", "0.5");
     const std::string backup =

@@ -109,6 +109,12 @@ TEST_F(Road, AMissingSaveIsPlayedFromItsBackupAndReported) {
     Play().Wait(1);
     EXPECT_TRUE(Play().Sees(Localization::Translate("save.missing.restored")));
     EXPECT_EQ(PlayerDataManager::GetGold(), 5);
+    // Until the player has read it, every start shows it again.
+    EXPECT_TRUE(Engine::Preferences::Has("SavesData.notice"));
+    Play().Tap("PF_PopUpSmallOkUI/Window/Frame/Body/Ways/Ok");
+    Play().Wait(0.5f);
+    EXPECT_FALSE(Play().Sees(Localization::Translate("save.missing.restored")));
+    EXPECT_FALSE(Engine::Preferences::Has("SavesData.notice"));
 }
 
 TEST_F(Road, WhileNothingCanBeSavedANoticeSaysSoInTownAndInBattle) {

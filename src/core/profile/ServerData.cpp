@@ -14,6 +14,10 @@ namespace {
 
 /// A copy of the latest text that this game wrote, for the day when the record itself cannot be read.
 constexpr std::string_view LastGoodKey = "SavesData.lastGood";
+/// What the player has still to be told of the record in play, by the name of its damage: it is written with the
+/// record that it explains and stays until the player has read it, so that a start that ends before it could show it
+/// leaves it to the next. Earlier builds never wrote it, and ignore it.
+constexpr std::string_view NoticeKey = "SavesData.notice";
 /// The longest text that is kept twice. Two copies of it fill half of the largest file that the store reads back,
 /// even with every character escaped there; the game's own records are far shorter.
 constexpr std::size_t LongestCopiedText = Engine::LargestFile / 8;
@@ -137,7 +141,10 @@ SavesQB& ServerData::SavesData() {
         if (m_Damage != Damage::None) {
             // Until the record in play has reached the disk, the backup may hold its only whole copy.
             Save();
+            Preferences::SetString(NoticeKey, Engine::EnumName(m_Damage));
             Preferences::SpareBackup();
+        } else {
+            m_Damage = Engine::EnumFromName<Damage>(Preferences::GetString(NoticeKey)).value_or(Damage::None);
         }
         Loaded.Raise();
     }
@@ -216,6 +223,11 @@ void ServerData::SaveHeroesInfo(const std::vector<HeroInfo>& info) {
 ServerData::Damage ServerData::GetDamage() {
     SavesData();
     return m_Damage;
+}
+
+void ServerData::Told() {
+    m_Damage = Damage::None;
+    Preferences::Delete(NoticeKey);
 }
 
 void ServerData::OnCreate() {

@@ -18,7 +18,8 @@ public:
 
     /// Chooses the record that this start plays: the file's own, its last good copy, the backup's or a new one. The
     /// game does so as the preferences open, before anything can write them. A record other than the file's own is
-    /// stored at once, and the backup stays as it is until that record has reached the disk.
+    /// stored at once, with what the player is to be told of it, and the backup stays as it is until that record has
+    /// reached the disk.
     static void Open() { SavesData(); }
     static SavesQB& SavesData();
     static SavesQB LoadSavedData();
@@ -39,8 +40,11 @@ public:
     static const std::optional<Held>& GetHeldBack() { return _heldBack; }
     static void Release() { _heldBack.reset(); }
 
-    /// The player is told of anything but None.
+    /// The player is told of anything but None: what this start found, or else what an earlier start found and could
+    /// not show before it ended.
     static Damage GetDamage();
+    /// The player has read what GetDamage told them: a later start tells them only of what it finds itself.
+    static void Told();
 
     void OnCreate() override;
 

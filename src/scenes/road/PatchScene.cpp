@@ -25,15 +25,17 @@ namespace {
 constexpr int ProgressSteps = 10;
 constexpr float ProgressStepTime = 0.1f;
 
-/// The pop-up outlives the scene, and stays until the player has read it.
+/// The pop-up outlives the scene, and stays until the player has read it; until then every start shows it again.
 void ReportDamagedSave() {
     const ServerData::Damage damage = ServerData::GetDamage();
     if (damage == ServerData::Damage::None)
         return;
+    Log::Message("The player is told of the saved game: {}", Engine::EnumName(damage));
     if (damage == ServerData::Damage::LatestSaveMissing)
-        return UIHelper::PopupUI_SmallOk("save.missing", "save.missing.restored");
+        return UIHelper::PopupUI_SmallOk("save.missing", "save.missing.restored", ServerData::Told);
     const bool restored = damage == ServerData::Damage::EarlierSaveUsed;
-    UIHelper::PopupUI_SmallOk("save.damaged", restored ? "save.damaged.restored" : "save.damaged.new");
+    UIHelper::PopupUI_SmallOk("save.damaged", restored ? "save.damaged.restored" : "save.damaged.new",
+                              ServerData::Told);
 }
 
 } // namespace
