@@ -76,6 +76,16 @@ saved_stages() {
     campaign "$copy" --stages 0 2>/dev/null | tail -1 | sed -n 's/.*"stages_cleared":\([0-9]*\).*/\1/p'
 }
 
+# Whether a start on a copy of DIR shows the pop-up that says TERM's text of the shipped English texts, as the playtest
+# reads the screen: tells DIR TERM.
+tells() {
+    local copy=$work/telling text
+    text=$(jq -r --arg term "$2" '.[$term]' content/Texts/en/Scenes.data.json)
+    rm -rf "$copy" && cp -r "$1" "$copy"
+    printf 'wait 4\nexpect %s\n' "$text" | "$playtest" script - --data-dir "$copy" --language en 2>/dev/null |
+        tail -1 | grep -q '"errors":0'
+}
+
 # The number in "The saved game has N stages cleared" of a run's output, if it came so far.
 starting_stages() { sed -n 's/^The saved game has \([0-9]*\) stages.*/\1/p' "$1" | head -1; }
 
@@ -711,13 +721,15 @@ drill_window() {
 
 # A start that cannot play the file's own record plays its last good copy or the backup's; until that has reached the
 # disk, the backup must stay. The game, in front of the display, is killed (now and then closed with SIGTERM) at a
-# random moment of its first 6 s, then a start must find the progress.
+# random moment of its first 6 s, then a start must find the progress, and must tell the player what the killed one had
+# to tell, whether or not its pop-up had shown.
 drill_early() {
     say "Early: $early kills in the first 6 s of a start on each kind of saved game that the file cannot give whole"
     install_missing jq
     prepare_base
     start_display
-    local begin=$SECONDS full size kind dir i pid signal lost kept newgame nan='sub("\"Gold\":[0-9]+"; "\"Gold\":NaN")'
+    local begin=$SECONDS full size kind dir i pid signal lost kept untold term newgame
+    local nan='sub("\"Gold\":[0-9]+"; "\"Gold\":NaN")'
     full=$(saved_stages "$base")
     size=$(stat -c %s "$base/preferences.json")
     # What a start with nothing saved writes: no hero bought, no progress.
@@ -726,7 +738,10 @@ drill_early() {
     [[ $newgame == '{'* ]] || failed "a new game's record could not be made: $(tail -2 "$work/early-new.txt" | tr '\n' ' ')"
     for kind in both-unreadable new-game latest-unreadable cut missing; do
         lost=0
+        untold=0
         kept=()
+        term=save.damaged.restored
+        [[ $kind != missing ]] || term=save.missing.restored
         for ((i = 1; i <= early; i++)); do
             dir=$work/early/$kind-$i
             mkdir -p "$dir" && cp "$base/preferences.json" "$dir/preferences.json.bak"
@@ -747,8 +762,11 @@ drill_early() {
             { wait "$pid"; } 2>/dev/null
             kept+=("$(saved_stages "$dir")")
             [[ ${kept[-1]} == "$full" ]] || ((++lost))
+            # Nobody pressed OK, so whether or not the pop-up showed before the kill, the next start shows it.
+            tells "$dir" "$term" || ((++untold))
         done
         check test "$lost" -eq 0 -- "$kind: after $early kills or closes, each next start found $full stages: ${kept[*]}"
+        check test "$untold" -eq 0 -- "$kind: $((early - untold)) of $early next starts showed \"$term\""
     done
     echo "    took $(seconds_since "$begin") s"
 }
