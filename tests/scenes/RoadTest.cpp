@@ -144,10 +144,19 @@ TEST_F(Road, WhileNothingCanBeSavedANoticeSaysSoInTownAndInBattle) {
     }
 }
 
-/// A view with the notice of a disk that is full, on a screen of the size given.
-class UnsavedNoticeView : public Road, public testing::WithParamInterface<glm::ivec2> {
+/// A view with the notice of a disk that is full, on a screen of the size given, in the language given.
+class UnsavedNoticeView : public Road, public testing::WithParamInterface<std::tuple<glm::ivec2, std::string_view>> {
+public:
+    static std::string Name(const testing::TestParamInfo<ParamType>& info) {
+        const glm::ivec2 size = std::get<0>(info.param);
+        return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
+    }
+
 protected:
-    void SetUp() override { m_Options.screenSize = GetParam(); }
+    void SetUp() override {
+        m_Options.screenSize = std::get<0>(GetParam());
+        m_Options.language = std::get<1>(GetParam());
+    }
 
     /// What the shown notice lies over: controls, and all else that stands still on the screen but backdrops.
     static std::vector<std::string> Covered() {
@@ -203,14 +212,23 @@ TEST_P(UnsavedNoticeView, WhileNothingCanBeSavedTheNoticeShowsInEveryViewAndCove
     PlayerDataManager::AddGold(-10);
     Play().Step();
     ASSERT_TRUE(Eventually(Engine::Preferences::IsFailing));
+    ExpectClear("the hero selection's tip");
     Play().Tap("Tip/Popup/Close");
     ExpectClear("the hero selection");
+    for (const std::string_view hero : {"ARCHER_Btn", "WARRIOR_Btn", "WIZARD_Btn"}) {
+        Play().Tap(hero);
+        ExpectClear(hero);
+    }
 
     SavesQB& saves = ServerData::SavesData();
     saves.BoughtJobs[JobType::WARRIOR] = true;
     for (const std::string_view scene : {Keys::Rolechoice, Keys::LobbyScene, Keys::PushMap, Keys::ForgeScene,
                                          Keys::Trader, Keys::Guild, Keys::OpenWorld, Keys::GameScene})
         saves.ShowedTips[std::string(scene)] = true;
+    // From the tavern, with a way back.
+    GameGlobal::islogin = true;
+    Visit(Keys::Rolechoice);
+    ExpectClear("the hero selection with a way back");
     Visit(Keys::LobbyScene);
     ExpectClear("the town");
     Play().Tap("Overlay/Settings");
@@ -251,8 +269,13 @@ TEST_P(UnsavedNoticeView, WhileNothingCanBeSavedTheNoticeShowsInEveryViewAndCove
     ExpectClear("the result");
 }
 
+// Four by three, sixteen by ten, sixteen by nine and wider.
 INSTANTIATE_TEST_SUITE_P(Sizes, UnsavedNoticeView,
-                         testing::Values(Engine::Window::SmallestSize, glm::ivec2(1280, 720), glm::ivec2(1920, 1080)));
+                         testing::Combine(testing::Values(Engine::Window::SmallestSize, glm::ivec2(1024, 768),
+                                                          glm::ivec2(1280, 800), glm::ivec2(1280, 720),
+                                                          glm::ivec2(1920, 1080), glm::ivec2(2400, 1080)),
+                                          testing::Values("en", "ru")),
+                         UnsavedNoticeView::Name);
 
 TEST_F(Road, ARunThatBeginsInALaterSceneStartsOver) {
     Play();
