@@ -234,10 +234,28 @@ TEST_P(UnsavedNoticeView, WhileNothingCanBeSavedTheNoticeShowsInEveryViewAndCove
     Play().Tap("Overlay/Settings");
     ExpectClear("the options");
     Play().Tap("Resume");
+    for (const auto& [button, view, close] : {std::tuple{"Gift", "the daily reward", "DailyReward/Window/Frame/Close"},
+                                              {"Spin", "the wheel", "Roulette/Window/Frame/Close"}}) {
+        Play().Tap(button);
+        ExpectClear(view);
+        Play().Tap(close);
+    }
+    Play().Tap("MoreGold");
+    ExpectClear("the gold offer");
+    Play().Tap("Watch");
+    ExpectClear("the house advertisement");
+    Play().Wait(5);
+    ExpectClear("the house advertisement's reward");
+    Play().Tap("HouseAd/Frame/Collect");
     for (const std::string_view scene : {Keys::ForgeScene, Keys::Trader, Keys::Guild}) {
         Visit(scene);
         ExpectClear(scene);
     }
+    Visit(Keys::Trader);
+    Play().Tap("ReceiptsTab");
+    Play().Tap("Receipts/Card2/Buy");
+    ExpectClear("the trader's amount");
+    Play().Tap("Amount/Frame/Close");
     Visit(Keys::PushMap);
     ExpectClear("the chapter map");
     Play().Tap("Chapter_1");
@@ -264,6 +282,10 @@ TEST_P(UnsavedNoticeView, WhileNothingCanBeSavedTheNoticeShowsInEveryViewAndCove
     Play().PressKey(Engine::Key::Escape);
     KillHero();
     ExpectClear("the death");
+    Play().Tap("Rebirth");
+    ExpectClear("the rebirth's advertisement");
+    Play().Wait(5);
+    Play().Tap("HouseAd/Frame/Collect");
     Start(1);
     GameSceneManager::StageClear();
     ExpectClear("the result");
