@@ -1,8 +1,13 @@
 #include "core/text/TextId.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Text.h"
 #include "game_support/GameTest.h"
 #include "hud/UIHelper.h"
 #include "hud/UIManager.h"
@@ -105,6 +110,58 @@ TEST_F(CommonUi, APopUpShowsItsDescriptionAndMayBeReopenedByItsCallback) {
     EXPECT_TRUE(Player::Sees("xxxx"));
     Press(CommonUI::PopUpSmallOk, "PushOkBtn");
     EXPECT_FALSE(Player::Sees("xxxx"));
+}
+
+TEST_F(CommonUi, TheOneButtonBoxIsAsLargeAsItsMessageNeedsAndHoldsALongAddressWhole) {
+    const auto filled = [](std::string_view where) {
+        std::string text = Engine::Localization::Translate("page.notOpened");
+        Engine::Localization::Fill(text, "where", where);
+        return text;
+    };
+    const std::string address =
+        "https://publisher.example.com/legal/privacy-policy/games/quoril/"
+        "statement-for-players-in-every-country-and-language/index.html?lang=en&version=2026-12-30";
+    struct Case {
+        std::variant<TextId::Id, std::pair<std::string, std::string>> message;
+        /// In reference units: a message that fits the narrow box in as many lines takes it.
+        float width;
+    };
+    const Case cases[] = {{TextId::UpdateNeeded, 600},
+                          {TextId::AccountRefused, 600},
+                          {TextId::ServerError, 600},
+                          {std::pair{"StatusMaintenance", "MaintenanceUnderWay"}, 600},
+                          {std::pair{"save.missing", "save.missing.restored"}, 760},
+                          {std::pair{"save.damaged", "save.damaged.restored"}, 760},
+                          {std::pair{"save.damaged", "save.damaged.new"}, 760},
+                          {std::pair{"stage.unplayable", "stage.unplayable.why"}, 600},
+                          {std::pair{"page.notOpened.title", filled("https://example.org/privacy")}, 760},
+                          {std::pair{"page.notOpened.title", filled(address)}, 760}};
+    Node& popUp = *UIManager::GetCommonUI(CommonUI::PopUpSmallOk);
+    const auto bounds = [&popUp](std::string_view path) {
+        return Engine::Rect::Of(*popUp.FindChild(path)).ScreenBounds();
+    };
+    // In reference units: what the box holds besides its text.
+    const float scale = Engine::Screen::Size().y / Engine::Canvas::Reference.y, room = 208, smallest = 300;
+    for (const auto& [message, width] : cases) {
+        if (const TextId::Id* id = std::get_if<TextId::Id>(&message))
+            UIHelper::PopupUI_SmallOk(static_cast<int>(*id), {});
+        else
+            UIHelper::PopupUI_SmallOk(std::get<1>(message).first, std::get<1>(message).second, {});
+        RunFor(0.6f);
+        const Engine::Text& desc = *popUp.FindChild("Window/Frame/Body/Desc")->Get<Engine::Text>();
+        SCOPED_TRACE(desc.GetText());
+        const Engine::Box2 frame = bounds("Window/Frame"), ink = desc.InkBounds(),
+                           ok = bounds("Window/Frame/Body/Ways/Ok");
+        const Engine::Box2 ribbon = bounds("Window/Frame/Ribbon");
+        EXPECT_FALSE(desc.Layout().Overflows());
+        EXPECT_GE(desc.PixelSize(), Engine::Inspection::SmallestReadable);
+        EXPECT_TRUE(frame.Contains(ink.min) && frame.Contains(ink.max));
+        EXPECT_LT(ink.max.y, ribbon.min.y + 1) << "below the title";
+        EXPECT_GT(ink.min.y, ok.max.y - 1) << "above the button";
+        EXPECT_LE(frame.Size().y / scale, std::max(smallest, ink.Size().y / scale + room) + 2);
+        EXPECT_NEAR(frame.Size().x / scale, width, 1);
+        Press(CommonUI::PopUpSmallOk, "PushOkBtn");
+    }
 }
 
 TEST_F(CommonUi, EachButtonOfAQuestionGivesItsOwnAnswer) {

@@ -93,11 +93,14 @@ TEST_F(Road, ADamagedSaveIsReported) {
     Play().WaitForScene(Keys::Rolechoice);
     Play().Wait(1);
     EXPECT_TRUE(Play().Sees(Localization::Translate("save.damaged.new")));
-    // The tip that the hero selection opens with lies wholly behind the box, so that no strip of its title shows.
+    // The title of the tip that the hero selection opens with lies wholly behind the box or wholly clear of it, so
+    // that no strip of it shows beside the box's own.
     const auto bounds = [](std::string_view path) { return Engine::Rect::Of(*Node::Find(path)).ScreenBounds(); };
     const Engine::Box2 box = bounds("PF_PopUpSmallOkUI/Window/Frame"), tip = bounds("Tip/Popup/Ribbon");
+    const Engine::Box2 title = bounds("PF_PopUpSmallOkUI/Window/Frame/Ribbon"), inner{tip.min + 1.0f, tip.max - 1.0f};
     EXPECT_FALSE(tip.IsEmpty());
-    EXPECT_TRUE(box.Contains(tip.min) && box.Contains(tip.max));
+    EXPECT_TRUE((box.Contains(tip.min) && box.Contains(tip.max)) ||
+                (inner.Intersection(box).IsEmpty() && inner.Intersection(title).IsEmpty()));
 }
 
 TEST_F(Road, AMissingSaveIsPlayedFromItsBackupAndReported) {

@@ -19,6 +19,7 @@
 #include "hud/buttons/SkillButtonsInitializer.h"
 #include "hud/buttons/SkillButtonsProcessor.h"
 #include "hud/common/ClearOfTitles.h"
+#include "hud/common/FitsItsText.h"
 #include "hud/common/GameStateNoticeUI.h"
 #include "hud/common/PopUpSmallOkUI.h"
 #include "hud/common/PopUpSmallSelEXUI.h"
@@ -72,6 +73,7 @@ void RegisterCommon() {
     Register<PopUpSmallSelEXUI>("PopUpSmallSelEXUI");
     Register<UnsavedNotice>("UnsavedNotice");
     Register<ClearOfTitles>("ClearOfTitles");
+    Register<FitsItsText>("FitsItsText");
 }
 
 void RegisterButtons() {
