@@ -39,7 +39,7 @@ public:
     static void SendBeforeNextPicture(const std::shared_ptr<const Texture>& texture, bool clamp);
 
     /// Renderers that the next picture draws once where nothing shows, as a panel draws a model; see
-    /// Renderer::Rehearse.
+    /// Renderer::Rehearse. Each is listed once, and only while it lives.
     static std::vector<Ref<Renderer>>& Rehearsals() { return Self().m_Rehearsals; }
 
     /// A different number each time, for effects that keep a random stream of their own.

@@ -85,7 +85,14 @@ void RenderWorld::SendBeforeNextPicture(const std::shared_ptr<const Texture>& te
     listed.emplace_back(texture, clamp);
 }
 
-void Renderer::Rehearse() { RenderWorld::Rehearsals().emplace_back(this); }
+void Renderer::Rehearse() {
+    // A run that draws no picture never takes the list, which would otherwise keep one entry for each rehearsal of
+    // every panel that it ever opened.
+    std::vector<Ref<Renderer>>& listed = RenderWorld::Rehearsals();
+    std::erase_if(listed, [](const Ref<Renderer>& renderer) { return !renderer; });
+    if (std::ranges::none_of(listed, [this](const Ref<Renderer>& renderer) { return renderer.Get() == this; }))
+        listed.emplace_back(this);
+}
 
 void Renderer::OnDisable() { RenderWorld::Renderers().Remove(m_Place); }
 

@@ -401,6 +401,21 @@ TEST_F(Picture, TexturesThatGoBeforeAnyPictureIsDrawnAreNotHeldForOne) {
     EXPECT_LT(RenderWorld::TexturesToSend().size(), 200u) << "the list kept every texture that had gone";
 }
 
+TEST_F(Picture, RehearsalsBeforeAnyPictureIsDrawnAreListedOnceAndOnlyWhileTheirRenderersLive) {
+    // As in a run without pictures, where each battle's panel rehearses its portrait as the scene starts.
+    MeshRenderer& kept = Quad({0, 0, 0}, R"("shader": "Unlit/Opaque")");
+    for (int opened = 0; opened < 1000; ++opened) {
+        kept.Rehearse();
+        MeshRenderer& passing = Quad({0, 0, 0}, R"("shader": "Unlit/Opaque")");
+        passing.Rehearse();
+        passing.GetNode().Destroy();
+        Step();
+    }
+    const std::vector<Ref<Renderer>>& listed = RenderWorld::Rehearsals();
+    EXPECT_LE(listed.size(), 2u) << "the list kept a rehearsal of every renderer that had gone";
+    EXPECT_EQ(std::ranges::count(listed, &kept, &Ref<Renderer>::Get), 1) << "the one that lives is listed once";
+}
+
 TEST_F(Picture, AGatheringAtlasMakesWhatItNotedAllAtOnceEachInItsPlace) {
     Atlas atlas;
     atlas.Tidy(1);
