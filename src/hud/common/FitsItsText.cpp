@@ -39,8 +39,8 @@ void FitsItsText::Fit() {
 
     const int lines = Measure(*_text, largestText).first;
     float width = largestText.x;
-    for (const float window : _widths)
-        if (const float narrower = window - room.x;
+    for (const float windowWidth : _widths)
+        if (const float narrower = windowWidth - room.x;
             narrower > 0 && narrower < width && Measure(*_text, {narrower, largestText.y}).first <= lines)
             width = narrower;
     const float height =
